@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/accessibility.h"
+#include "platform/clock.h"
+#include "platform/defaults.h"
+#include "platform/event_loop.h"
+#include "platform/files.h"
+#include "platform/login_item.h"
+#include "platform/notifications.h"
+#include "platform/process_info.h"
+#include "platform/screens.h"
+#include "platform/window_server.h"
+#include "platform/workspace.h"
+
+namespace platform {
+
+// Every platform service the program uses, one accessor per capability. The host is chosen
+// once, at start-up, and passed to whoever needs it. A host may make a service on first use,
+// so a run that never draws or never waits for events never starts those libraries.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual WindowServer& windowServer() = 0;
+    virtual Accessibility& accessibility() = 0;
+    virtual Workspace& workspace() = 0;
+    virtual Screens& screens() = 0;
+    virtual UserDefaults& defaults() = 0;
+    virtual LoginItem& loginItem() = 0;
+    virtual ProcessInfo& processInfo() = 0;
+    virtual Clock& clock() = 0;
+    virtual FileSystem& files() = 0;
+    virtual EventLoop& eventLoop() = 0;
+
+    // Active space, screens did sleep and did wake.
+    virtual NotificationCenter& workspaceNotifications() = 0;
+    // Screen parameters did change.
+    virtual NotificationCenter& applicationNotifications() = 0;
+    // System-wide, between processes of the same user.
+    virtual NotificationCenter& distributedNotifications() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct RunningApplication {
+    std::int32_t processIdentifier = 0;
+    std::optional<std::string> bundleIdentifier;
+    std::optional<std::string> localizedName;
+    std::optional<std::string> bundlePath;
+};
+
+// The shared workspace: running applications and what the system does on the program's behalf.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    // In the workspace's order.
+    virtual std::vector<RunningApplication> runningApplications() = 0;
+    virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
+
+    std::vector<RunningApplication> runningApplications(const std::string& bundleIdentifier) {
+        std::vector<RunningApplication> found;
+        for (auto& app : runningApplications())
+            if (app.bundleIdentifier == bundleIdentifier) found.push_back(app);
+        return found;
+    }
+};
+
+}  // namespace platform
