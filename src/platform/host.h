@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/accessibility.h"
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/defaults.h"
 #include "platform/event_loop.h"
@@ -31,6 +32,7 @@ public:
     virtual Clock& clock() = 0;
     virtual FileSystem& files() = 0;
     virtual EventLoop& eventLoop() = 0;
+    virtual Application& application() = 0;
 
     // Active space, screens did sleep and did wake.
     virtual NotificationCenter& workspaceNotifications() = 0;
