@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: build.sh [FOLDER] [extra cmake options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=${1:-build}
+shift || true
+cmake -S . -B "$folder" -DKORVEL_WERROR=ON "$@" >/dev/null
+cmake --build "$folder" -j "$(nproc)"
