@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/options.h"
+#include "app/startup.h"
+#include "platform/host.h"
+
+namespace app {
+
+// --menu, --preview and the --show-… options: the one place they are routed to.
+int runInspectionOption(Option option, const Startup& startup, platform::Host& host,
+                        std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/host.h"
+
+namespace store {
+
+// A names map or a colours map: space key to name, or space key to colour id.
+using Map = std::map<std::string, std::string>;
+
+// Posted system-wide after every save, so a running application reads the store files again.
+inline constexpr char changedNotification[] = "com.quorvanelisket.korvel.changed";
+
+// The two store files in their private folder under the user's Application Support folder.
+class Store {
+  public:
+    explicit Store(platform::Host& host);
+
+    // The names file and the colours file, fixed for the life of the store.
+    const std::string& url() const { return url_; }
+    const std::string& colourURL() const { return colourURL_; }
+
+    // The map in the file at `url`; empty when the file is missing, unreadable, not JSON, or not
+    // an object whose values are all strings.
+    Map load(const std::string& url) const;
+
+    // Writes `map` to `url` atomically, keeps the folder private and tells running instances.
+    // Never throws; the result tells whether the write failed and why, for callers that report it.
+    platform::FileResult save(const Map& map, const std::string& url);
+
+    // Reads the file at `url`, applies `change` and saves, with every other process's
+    // read-change-save cycle on the store shut out meanwhile, so concurrent writers lose nothing.
+    platform::FileResult update(const std::string& url, const std::function<void(Map&)>& change);
+
+    // Folder 700, every entry in it 600. Links are left alone; errors are ignored.
+    void lockDown();
+
+  private:
+    void createFolder();
+
+    platform::Host& host_;
+    std::string folder_;
+    std::string url_;
+    std::string colourURL_;
+};
+
+}  // namespace store

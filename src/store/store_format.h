@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/store.h"
+
+namespace store {
+
+// The store files' format: one JSON object of string members, pretty-printed, sorted by key.
+// Anything else reads as an empty map.
+Map parseMap(std::string_view bytes);
+std::string formatMap(const Map& map);
+
+}  // namespace store

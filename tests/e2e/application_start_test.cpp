@@ -1,0 +1,64 @@
+// Without a recognised option the program becomes the menu-bar application and keeps running.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "korvel_run.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool runsAsAccessoryApplication(const e2e::KorvelRun& korvel, e2e::Process& process) {
+    return e2e::eventually([&] {
+               auto state = e2e::readJSON(korvel.stateFile());
+               return state && state->value("activationPolicy", "") == "accessory";
+           }) &&
+           process.running();
+}
+
+TEST(ApplicationStart, WithoutARecognisedOptionTheApplicationRuns) {
+    const std::vector<std::string> argumentLists[] = {
+        {},
+        {"--bogus"},
+        {"--LIST"},
+        {"--trace"},
+        {"--trace", "--list"},
+        {"--colour-key", "U1"},
+        {"--colour-key", "U1", "blue", "extra"},
+        {"--preview", "in.png", "out.png"},
+        {"--set-key", "U1"},
+    };
+    for (auto& arguments : argumentLists) {
+        std::string described;
+        for (auto& argument : arguments) described += " " + argument;
+        SCOPED_TRACE(described);
+        e2e::KorvelRun korvel;
+        auto process = korvel.start(arguments);
+
+        EXPECT_TRUE(runsAsAccessoryApplication(korvel, process));
+
+        process.signal(SIGTERM);
+        auto result = process.wait(5s);
+        EXPECT_EQ(result.output, "");
+        EXPECT_FALSE(std::filesystem::exists(korvel.storeFolder()));
+    }
+}
+
+TEST(ApplicationStart, ASecondInstanceLeavesAtOnce) {
+    e2e::KorvelRun korvel;
+    korvel.setWorld({{"bundle",
+                      {{"path", "/Applications/Quorvane Lisket.app"},
+                       {"identifier", "com.quorvanelisket.korvel"}}}});
+    auto first = korvel.start({});
+    ASSERT_TRUE(runsAsAccessoryApplication(korvel, first));
+
+    auto second = korvel.run({});
+    EXPECT_EQ(second.exitStatus, 0);
+    EXPECT_EQ(second.output, "");
+    EXPECT_TRUE(first.running());
+
+    // Options still work while the application runs.
+    EXPECT_EQ(korvel.run({"--login-status"}).output, "open at login: off\n");
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "korvel_run.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace e2e {
+
+KorvelRun::KorvelRun() {
+    std::string pattern = std::filesystem::temp_directory_path() / "korvel-e2e-XXXXXX";
+    root_ = mkdtemp(pattern.data());
+    home_ = root_ / "home";
+    for (auto* folder : {"home", "config", "data", "out"})
+        std::filesystem::create_directories(root_ / folder);
+    setWorld(nlohmann::json::object());
+}
+
+KorvelRun::~KorvelRun() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void KorvelRun::setWorld(const nlohmann::json& world) {
+    writeFile(root_ / "world.json", world.dump(2));
+}
+
+Environment KorvelRun::environment() const {
+    Environment environment{
+        {"PATH", "/usr/bin:/bin"},
+        {"HOME", home_.string()},
+        {"XDG_CONFIG_HOME", configHome().string()},
+        {"XDG_DATA_HOME", (root_ / "data").string()},
+        {"KORVEL_WORLD", (root_ / "world.json").string()},
+        {"KORVEL_SIM_OUT", (root_ / "out").string()},
+    };
+    for (auto& [name, value] : overrides) {
+        if (value.empty())
+            environment.erase(name);
+        else
+            environment[name] = value;
+    }
+    return environment;
+}
+
+ProcessResult KorvelRun::run(const std::vector<std::string>& arguments) const {
+    return runProcess(KORVEL_EXECUTABLE, arguments, environment());
+}
+
+Process KorvelRun::start(const std::vector<std::string>& arguments) const {
+    return Process(KORVEL_EXECUTABLE, arguments, environment());
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::optional<nlohmann::json> readJSON(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    auto json = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return std::nullopt;
+    return json;
+}
+
+unsigned fileMode(const std::filesystem::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace e2e

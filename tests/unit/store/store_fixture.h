@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/sim/sim_host.h"
+#include "store/store.h"
+
+// A simulated host over a fresh, empty home folder, removed afterwards.
+class StoreTest : public ::testing::Test {
+  protected:
+    StoreTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvel-store-XXXXXX");
+        home = mkdtemp(pattern.data());
+        sim::HostOptions options;
+        options.world = nlohmann::json::object();
+        options.home = home.string();
+        options.xdgConfigHome = (home / ".config").string();
+        options.xdgDataHome = (home / ".local/share").string();
+        host = sim::makeHost(options);
+        store = std::make_unique<store::Store>(*host);
+    }
+    ~StoreTest() override { std::filesystem::remove_all(home); }
+
+    std::filesystem::path folder() const { return home / "Library/Application Support/Korvel"; }
+
+    static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string readFile(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    // Permission bits of the entry itself, not of what a link points to.
+    static unsigned mode(const std::filesystem::path& path) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0) return 0;
+        return info.st_mode & 07777;
+    }
+
+    std::filesystem::path home;
+    std::unique_ptr<platform::Host> host;
+    std::unique_ptr<store::Store> store;
+};
