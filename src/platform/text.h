@@ -33,6 +33,8 @@ struct TextRun {
     std::optional<Font> font;
     std::optional<Colour> foreground;
     std::optional<double> baselineOffset;
+    // Extra space after each character, in points; negative pulls the characters together.
+    std::optional<double> kerning;
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
