@@ -1,0 +1,139 @@
+#include "model/read_displays.h"
+
+#include <limits>
+#include <string>
+
+namespace model {
+
+namespace {
+
+using platform::Value;
+
+// The window server's lists of dictionaries count only when every entry is a dictionary.
+const Value::Array* listOfDictionaries(const Value& value) {
+    auto list = value.array();
+    if (!list) return nullptr;
+    for (auto& entry : *list)
+        if (!entry.dictionary()) return nullptr;
+    return list;
+}
+
+std::optional<std::string> stringFor(const Value& dictionary, const std::string& key) {
+    if (auto s = dictionary[key].string()) return *s;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> processIdentifier(const Value& space) {
+    auto pid = space["pid"].integer();
+    if (!pid || *pid < std::numeric_limits<std::int32_t>::min() ||
+        *pid > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*pid);
+}
+
+bool isDesktop(const Value& space) {
+    auto type = space["type"].integer();
+    return !type || *type == 0;
+}
+
+// The space's own UUID, or a stand-in tied to its display when the window server gives none.
+std::string uuidKey(const Value& space, const std::string& identifier) {
+    auto uuid = stringFor(space, "uuid");
+    if (uuid && !uuid->empty()) return *uuid;
+    return "primary:" + identifier;
+}
+
+// Only the first tile is read: a split-view space takes the name of its first application.
+std::optional<std::string> firstTileAppName(const Value& space) {
+    auto tiles = listOfDictionaries(space["TileLayoutManager"]["TileSpaces"]);
+    if (!tiles || tiles->empty()) return std::nullopt;
+    return stringFor(tiles->front(), "appName");
+}
+
+std::optional<platform::RunningApplication> findApplication(
+    platform::Workspace& workspace, std::optional<std::int32_t> pid,
+    const std::optional<std::string>& appName) {
+    if (pid) {
+        if (auto app = workspace.runningApplication(*pid)) return app;
+    }
+    if (!appName) return std::nullopt;
+    for (auto& app : workspace.runningApplications())
+        if (app.localizedName == *appName) return app;
+    return std::nullopt;
+}
+
+Space fullScreenSpace(platform::Workspace& workspace, const Value& space,
+                      const std::string& identifier) {
+    auto appName = firstTileAppName(space);
+    auto app = findApplication(workspace, processIdentifier(space), appName);
+
+    // A found application's key belongs to the application, so every full-screen space it
+    // ever has shares one name and colour.
+    std::string key =
+        app && app->bundleIdentifier ? "app:" + *app->bundleIdentifier : uuidKey(space, identifier);
+    std::string title =
+        app && app->localizedName ? *app->localizedName : appName.value_or("Full screen");
+    return Space{std::move(key), false, 0, std::move(title)};
+}
+
+std::string currentSpaceUUID(const Value& display, const std::string& identifier) {
+    auto& current = display["Current Space"];
+    if (!current.dictionary()) return "";
+    return uuidKey(current, identifier);
+}
+
+DisplayInfo readDisplay(platform::Workspace& workspace, const Value& display,
+                        std::int64_t& desktopCounter) {
+    DisplayInfo info;
+    info.identifier = stringFor(display, "Display Identifier").value_or("Main");
+
+    static const Value::Array none;
+    auto spaceList = listOfDictionaries(display["Spaces"]);
+    auto& spaces = spaceList ? *spaceList : none;
+
+    for (auto& space : spaces) {
+        if (isDesktop(space)) {
+            ++desktopCounter;
+            info.spaces.push_back(Space{uuidKey(space, info.identifier), true, desktopCounter,
+                                        "Desktop " + std::to_string(desktopCounter)});
+        } else {
+            info.spaces.push_back(fullScreenSpace(workspace, space, info.identifier));
+        }
+    }
+
+    // The window server names the current space by UUID; callers want the key it is stored
+    // under, which differs for a full-screen space of a known application.
+    info.currentKey = currentSpaceUUID(display, info.identifier);
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+        if (uuidKey(spaces[i], info.identifier) == info.currentKey) {
+            info.currentKey = info.spaces[i].key;
+            break;
+        }
+    }
+    return info;
+}
+
+}  // namespace
+
+std::vector<DisplayInfo> readDisplays(platform::Host& host) {
+    auto& windowServer = host.windowServer();
+    auto answer = windowServer.copyManagedDisplaySpaces(windowServer.mainConnectionID());
+    if (!answer) return {};
+    auto displays = listOfDictionaries(*answer);
+    if (!displays) return {};
+
+    std::vector<DisplayInfo> result;
+    std::int64_t desktopCounter = 0;  // runs on across displays
+    for (auto& display : *displays)
+        result.push_back(readDisplay(host.workspace(), display, desktopCounter));
+    return result;
+}
+
+std::optional<Space> desktopNumbered(platform::Host& host, std::int64_t number) {
+    for (auto& display : readDisplays(host))
+        for (auto& space : display.spaces)
+            if (space.isDesktop && space.number == number) return space;
+    return std::nullopt;
+}
+
+}  // namespace model
