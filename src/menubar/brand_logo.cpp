@@ -71,8 +71,8 @@ std::shared_ptr<const platform::Image> brandLogo(platform::Drawing& drawing, dou
             context.fill(platform::Path::polygon(points), colourFromRGB(shape.rgb));
         }
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            context.drawText(wordmarkLine(lines[i], font, context.labelColour()),
-                             platform::Point{textX, firstLineY + i * lineSpacing * lineHeight});
+            context.drawTextAt(wordmarkLine(lines[i], font, context.labelColour()),
+                               platform::Point{textX, firstLineY + i * lineSpacing * lineHeight});
         }
     };
     return std::make_shared<platform::DrawnImage>(platform::Size{width, height}, draw);

@@ -10,7 +10,7 @@ std::shared_ptr<const platform::Image> textImage(platform::Drawing& drawing,
     }
     auto size = drawing.measure(text);
     return std::make_shared<platform::DrawnImage>(size, [text](platform::GraphicsContext& context) {
-        context.drawText(text, {0, 0});
+        context.drawTextAt(text, {0, 0});
     });
 }
 

@@ -119,7 +119,7 @@ public:
     virtual void drawText(const AttributedString& text, Rect rect, TextLayout layout = {}) = 0;
     // One line per paragraph, its top-left corner at the point (bottom-left when unflipped),
     // without any width limit.
-    virtual void drawText(const AttributedString& text, Point origin) = 0;
+    virtual void drawTextAt(const AttributedString& text, Point origin) = 0;
 
     // The system label colour as this context's appearance shows it. The simulated host draws
     // in the light appearance only, where it is black.

@@ -193,7 +193,7 @@ void CairoContext::drawText(const platform::AttributedString& text, platform::Re
     showLayout(pangoLayout.get(), rect);
 }
 
-void CairoContext::drawText(const platform::AttributedString& text, platform::Point origin) {
+void CairoContext::drawTextAt(const platform::AttributedString& text, platform::Point origin) {
     auto pangoLayout = text_.layoutFor(cairo_, text);
     PangoRectangle logical;
     pango_layout_get_extents(pangoLayout.get(), nullptr, &logical);

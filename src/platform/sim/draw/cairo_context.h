@@ -29,7 +29,7 @@ public:
 
     void drawText(const platform::AttributedString& text, platform::Rect rect,
                   platform::TextLayout layout) override;
-    void drawText(const platform::AttributedString& text, platform::Point origin) override;
+    void drawTextAt(const platform::AttributedString& text, platform::Point origin) override;
 
     platform::Colour labelColour() const override { return {0, 0, 0, 1}; }
 
