@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/defaults.h"
+#include "platform/drawing.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/login_item.h"
@@ -33,6 +34,7 @@ public:
     virtual FileSystem& files() = 0;
     virtual EventLoop& eventLoop() = 0;
     virtual Application& application() = 0;
+    virtual Drawing& drawing() = 0;
 
     // Active space, screens did sleep and did wake.
     virtual NotificationCenter& workspaceNotifications() = 0;

@@ -30,9 +30,11 @@ struct Font {
 // unset takes the default of whatever shows the text (the menu's text colour, say).
 struct TextRun {
     std::string text;
-    std::optional<Font> font;
-    std::optional<Colour> foreground;
-    std::optional<double> baselineOffset;
+    std::optional<Font> font = {};
+    std::optional<Colour> foreground = {};
+    std::optional<double> baselineOffset = {};
+    // Extra space after each character, in points; negative pulls the characters together.
+    std::optional<double> kerning = {};
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

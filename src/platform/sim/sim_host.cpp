@@ -1,5 +1,7 @@
 #include "platform/sim/sim_host.h"
 
+#include "platform/sim/drawing_loader.h"
+
 #include <unistd.h>
 
 #include <mutex>
@@ -87,6 +89,9 @@ struct SimHost::Services {
         instances.registerSelf({processInfo.processIdentifier(), identifier,
                                 processInfo.programName(), processInfo.bundlePath()});
     }
+
+    std::once_flag drawingLoaded;
+    std::unique_ptr<platform::Drawing> drawingService;
 
     GlibModule& glib() {
         std::call_once(moduleLoaded, [this] {
@@ -176,6 +181,14 @@ platform::EventLoop& SimHost::eventLoop() {
 }
 platform::Application& SimHost::application() {
     return services_->application;
+}
+platform::Drawing& SimHost::drawing() {
+    std::call_once(services_->drawingLoaded, [this] {
+        services_->drawingService = loadDrawing();
+        // The module ships with the program; without it nothing can be drawn at all.
+        if (!services_->drawingService) std::abort();
+    });
+    return *services_->drawingService;
 }
 platform::NotificationCenter& SimHost::workspaceNotifications() {
     return services_->workspaceCentre;

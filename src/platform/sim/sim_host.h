@@ -80,6 +80,7 @@ class SimHost : public platform::Host {
     platform::FileSystem& files() override;
     platform::EventLoop& eventLoop() override;
     platform::Application& application() override;
+    platform::Drawing& drawing() override;
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;
