@@ -1,0 +1,60 @@
+#include "legacy/legacy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/sim/sim_host.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::unique_ptr<platform::Host> hostOn(int major, std::optional<bool> forceLegacy) {
+    static int homes = 0;
+    auto home = std::filesystem::path(testing::TempDir()) /
+                ("legacy-home-" + std::to_string(::getpid()) + "-" + std::to_string(homes++));
+    std::filesystem::create_directories(home);
+    sim::HostOptions options;
+    options.world = json{{"os", {{"major", major}, {"minor", 0}, {"patch", 0}}}};
+    options.home = home.string();
+    options.clock = std::make_shared<sim::ManualClock>();
+    auto host = sim::makeHost(options);
+    if (forceLegacy) host->defaults().set("forceLegacy", *forceLegacy);
+    return host;
+}
+
+TEST(Legacy, BelowTwentySevenAlwaysLegacyFromThenOnOnlyWhenForced) {
+    struct Case {
+        int major;
+        std::optional<bool> forceLegacy;
+        bool active;
+    };
+    const Case cases[] = {
+        {14, std::nullopt, true}, {26, false, true}, {26, true, true}, {27, std::nullopt, false},
+        {27, false, false},       {27, true, true},  {28, true, true},
+    };
+    for (auto& c : cases) {
+        auto host = hostOn(c.major, c.forceLegacy);
+        legacy::Legacy mode(*host);
+        EXPECT_EQ(mode.active(), c.active) << c.major << " " << c.forceLegacy.value_or(false);
+        EXPECT_EQ(mode.major(), c.major);
+        EXPECT_EQ(mode.forced(), c.forceLegacy.value_or(false));
+    }
+}
+
+TEST(Legacy, ValuesAreReadOnceAndActiveReadsTheSwitchOnlyWhenItMatters) {
+    for (int major : {26, 27}) {
+        auto host = hostOn(major, true);
+        legacy::Legacy mode(*host);
+        bool active = mode.active();
+        // Below 27 the switch was not read yet, so this change is what `forced` sees; from 27 on
+        // it was read for `active` and the change waits for the next run.
+        host->defaults().set("forceLegacy", false);
+        EXPECT_EQ(mode.active(), active);
+        EXPECT_EQ(mode.forced(), major == 27) << major;
+    }
+}
+
+}  // namespace
