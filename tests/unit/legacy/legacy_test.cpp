@@ -1,6 +1,7 @@
 #include "legacy/legacy.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -10,22 +11,35 @@
 namespace {
 
 using nlohmann::json;
+namespace fs = std::filesystem;
 
-std::unique_ptr<platform::Host> hostOn(int major, std::optional<bool> forceLegacy) {
-    static int homes = 0;
-    auto home = std::filesystem::path(testing::TempDir()) /
-                ("legacy-home-" + std::to_string(::getpid()) + "-" + std::to_string(homes++));
-    std::filesystem::create_directories(home);
-    sim::HostOptions options;
-    options.world = json{{"os", {{"major", major}, {"minor", 0}, {"patch", 0}}}};
-    options.home = home.string();
-    options.clock = std::make_shared<sim::ManualClock>();
-    auto host = sim::makeHost(options);
-    if (forceLegacy) host->defaults().set("forceLegacy", *forceLegacy);
-    return host;
-}
+class LegacyTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "legacy-homes-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        homes = pattern;
+    }
+    void TearDown() override { fs::remove_all(homes); }
 
-TEST(Legacy, BelowTwentySevenAlwaysLegacyFromThenOnOnlyWhenForced) {
+    // A fresh home per host, so every case starts with its own user defaults.
+    std::unique_ptr<platform::Host> hostOn(int major, std::optional<bool> forceLegacy) {
+        auto home = homes / std::to_string(hostsMade++);
+        fs::create_directories(home);
+        sim::HostOptions options;
+        options.world = json{{"os", {{"major", major}, {"minor", 0}, {"patch", 0}}}};
+        options.home = home.string();
+        options.clock = std::make_shared<sim::ManualClock>();
+        auto host = sim::makeHost(options);
+        if (forceLegacy) host->defaults().set("forceLegacy", *forceLegacy);
+        return host;
+    }
+
+    fs::path homes;
+    int hostsMade = 0;
+};
+
+TEST_F(LegacyTest, BelowTwentySevenAlwaysLegacyFromThenOnOnlyWhenForced) {
     struct Case {
         int major;
         std::optional<bool> forceLegacy;
@@ -44,7 +58,7 @@ TEST(Legacy, BelowTwentySevenAlwaysLegacyFromThenOnOnlyWhenForced) {
     }
 }
 
-TEST(Legacy, ValuesAreReadOnceAndActiveReadsTheSwitchOnlyWhenItMatters) {
+TEST_F(LegacyTest, ValuesAreReadOnceAndActiveReadsTheSwitchOnlyWhenItMatters) {
     for (int major : {26, 27}) {
         auto host = hostOn(major, true);
         legacy::Legacy mode(*host);
