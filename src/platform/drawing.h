@@ -116,6 +116,7 @@ public:
 
     // Text with no font set is the system font at its standard size; with no foreground
     // colour, the label colour. A run's baseline offset raises it (lowers it when negative).
+    // Lines are laid out from the rectangle's top edge and are not clipped to it.
     virtual void drawText(const AttributedString& text, Rect rect, TextLayout layout = {}) = 0;
     // One line per paragraph, its top-left corner at the point (bottom-left when unflipped),
     // without any width limit.
@@ -164,7 +165,7 @@ public:
     Size size() const override { return size_; }
 
     void draw(GraphicsContext& context, Rect rect) const override {
-        if (size_.width <= 0 || size_.height <= 0) return;
+        if (size_.width <= 0 || size_.height <= 0 || rect.width <= 0 || rect.height <= 0) return;
         context.saveState();
         double sx = rect.width / size_.width;
         double sy = rect.height / size_.height;

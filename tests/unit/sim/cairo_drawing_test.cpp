@@ -53,7 +53,8 @@ bool samePixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 
 std::uint32_t readBigEndian(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
@@ -126,14 +127,15 @@ TEST_F(CairoDrawing, LineHeightSpansAscenderToDescender) {
     EXPECT_LT(metrics.descender, -0.1 * font.pointSize);
     EXPECT_NEAR(drawing().measure("Lisket", font).height, metrics.ascender - metrics.descender,
                 0.01);
-    EXPECT_NEAR(drawing().measure("a\nb", font).height,
-                2 * (metrics.ascender - metrics.descender), 0.01);
+    EXPECT_NEAR(drawing().measure("a\nb", font).height, 2 * (metrics.ascender - metrics.descender),
+                0.01);
 }
 
 TEST_F(CairoDrawing, NegativeKerningPullsEachPairOfCharactersTogether) {
     Font font{20};
     double loose = drawing().measure("Lisket", font).width;
-    double tight = drawing().measure(AttributedString{{TextRun{"Lisket", font, {}, {}, -0.4}}}).width;
+    double tight =
+        drawing().measure(AttributedString{{TextRun{"Lisket", font, {}, {}, -0.4}}}).width;
     // Between every two of the six characters; the last one keeps its own advance.
     EXPECT_NEAR(loose - tight, 5 * 0.4, 0.01);
 }
@@ -267,7 +269,8 @@ TEST_F(CairoDrawing, RunsCarryTheirColourAndBaselineOffset) {
     auto draw = [&](std::optional<double> offset) {
         auto bitmap = drawing().makeBitmap(80, 40, {40, 20});
         bitmap->render([&](platform::GraphicsContext& context) {
-            context.drawTextAt({{TextRun{"\u25CF", font, red, offset}, TextRun{"H", font}}}, {2, 2});
+            context.drawTextAt({{TextRun{"\u25CF", font, red, offset}, TextRun{"H", font}}},
+                               {2, 2});
         });
         return bitmap;
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,6 +52,12 @@ struct Rgba {
 inline Rgba bytes(platform::Colour colour) {
     auto byte = [](double component) { return static_cast<int>(std::lround(component * 255)); };
     return {byte(colour.red), byte(colour.green), byte(colour.blue), byte(colour.alpha)};
+}
+
+// Blending in eight bits may round either way.
+inline bool nearly(const Rgba& a, const Rgba& b, int tolerance = 1) {
+    return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
+           std::abs(a.blue - b.blue) <= tolerance && std::abs(a.alpha - b.alpha) <= tolerance;
 }
 
 // The pixel under a point of a bitmap whose points map to pixels from the top-left corner.

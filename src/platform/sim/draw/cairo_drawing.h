@@ -10,6 +10,7 @@ namespace sim::draw {
 // The drawing services of the simulated host, on Cairo, Pango and gdk-pixbuf.
 class CairoDrawing : public platform::Drawing {
 public:
+    using platform::Drawing::measure;
     platform::Size measure(const platform::AttributedString& text) override;
     platform::FontMetrics metrics(platform::Font font) override;
     std::unique_ptr<platform::Bitmap> makeBitmap(int pixelsWide, int pixelsHigh,
