@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/diag.h"
+#include "legacy/legacy.h"
+#include "legacy/legacy_bar.h"
+#include "menubar/menu_bar_logo.h"
+#include "model/space.h"
+#include "platform/host.h"
+#include "platform/menu.h"
+#include "platform/ui.h"
+#include "store/store.h"
+
+namespace labels {
+class OverlayView;
+}
+
+namespace app {
+
+// The per-process objects the delegate works with, made once by the entry point.
+struct AppContext {
+    platform::Host& host;
+    store::Store& store;
+    legacy::Legacy& legacy;
+    Diag& diag;
+    bool trace = false;  // "--trace" was among the arguments
+};
+
+// One overlay window per display with the view that draws its labels.
+struct OverlayPair {
+    std::shared_ptr<platform::Window> window;
+    std::shared_ptr<labels::OverlayView> view;
+};
+
+// The running application's state and every action of the menu-bar application. Its methods
+// are defined beside the logic they belong to: the refresh cycle here, the status title, menu,
+// rename dialog and permission prompts in the menu-bar interface, the watch loops with the
+// labels.
+class AppDelegate {
+public:
+    explicit AppDelegate(AppContext context);
+
+    // Application delegate and refresh cycle.
+    void applicationDidFinishLaunching();
+    void refresh();
+    void screensChanged();
+    void screenSlept();
+    void screenWoke();
+    void schedule(double interval);
+    std::optional<model::Space> currentSpace() const;
+    double idleInterval() const;
+
+    // Status item title and logos.
+    void updateStatusTitle();
+    bool showNameInMenuBar() const;
+
+    // Desktop menu and its actions.
+    void menuNeedsUpdate(platform::Menu& menu);
+    void setColour(const platform::MenuItem& item);
+    void toggleShowName();
+    void toggleLogin();
+
+    // Rename dialog.
+    void renameFromMenu(const platform::MenuItem& item);
+
+    // Accessibility permission prompts.
+    void explainPermission();
+    void askForAccessibility();
+
+    // Mission Control watch loop; its logic comes with the labels.
+    void tick();
+
+    // Fields, in declaration order.
+    std::unique_ptr<platform::StatusItem> statusItem;
+    std::map<platform::DisplayID, OverlayPair> overlays;
+    std::shared_ptr<platform::Timer> timer;
+    bool missionControlOpen = false;
+    std::vector<model::DisplayInfo> displays;
+    store::Map names;
+    store::Map colours;
+    std::vector<std::vector<std::string>> barTitles;
+    double barTitlesRead = -std::numeric_limits<double>::infinity();  // wall clock: the distant past
+    std::optional<bool> lastTrusted;
+    bool titlesFetchInFlight = false;
+    bool calmSeen = false;
+    std::map<platform::DisplayID, std::vector<platform::Rect>> lastItems;
+    const bool trace;
+    std::string lastTrace;
+    std::vector<std::int64_t> lastWindowNumbers;
+    double watchUntil = 0;
+    double lastFullScan = 0;
+    bool lastScanSawBar = false;
+    bool asleep = false;
+    std::vector<legacy::LegacyBar> legacyBars;
+    bool legacyStable = false;
+    bool legacyFetchInFlight = false;
+    double legacyLastFetch = 0;
+    std::set<std::string> legacyDumped;
+    double legacyOpenedAt = 0;
+    double lastTrustCheck = 0;
+    bool explainedAfterRename = false;
+
+private:
+    platform::Host& host_;
+    menubar::MenuBarLogo menuBarLogo_;
+    store::Store& store_;
+    legacy::Legacy& legacy_;
+    Diag& diag_;
+};
+
+}  // namespace app
