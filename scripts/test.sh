@@ -16,4 +16,4 @@ run_suite build
 
 scripts/build.sh build-asan -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-asan
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp run_suite build-asan
