@@ -1,26 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/host.h"
+#include "platform/sim/recorder.h"
+#include "platform/sim/window_server.h"
+#include "platform/sim/world.h"
 
 namespace sim {
 
 // Where the simulated machine comes from and where it writes, normally read from the
 // environment (KORVEL_WORLD, KORVEL_SIM_OUT, HOME, KORVEL_SIM_ROOT, XDG_CONFIG_HOME,
-// XDG_DATA_HOME). Tests fill it in code.
+// XDG_DATA_HOME). Tests fill it in code; empty XDG folders take their defaults under `home`.
 struct HostOptions {
-    std::optional<std::string> worldPath;   // the world file, read again whenever it changes
-    std::optional<nlohmann::json> world;    // a world built in code; used instead of worldPath
-    std::optional<std::string> outDir;      // state.json and events.jsonl go here
-    std::string home;                       // the user's home folder
-    std::optional<std::string> root;        // absolute macOS locations are taken under it
-    std::string xdgConfigHome;              // login item: XDG_CONFIG_HOME/autostart
-    std::string xdgDataHome;                // the Trash: XDG_DATA_HOME/Trash
+    std::optional<std::string> worldPath;    // the world file, read again whenever it changes
+    std::optional<nlohmann::json> world;     // a world built in code; used instead of worldPath
+    std::optional<std::string> outDir;       // state.json and events.jsonl go here
+    std::string home;                        // the user's home folder
+    std::optional<std::string> root;         // absolute macOS locations are taken under it
+    std::string xdgConfigHome;               // login item: XDG_CONFIG_HOME/autostart
+    std::string xdgDataHome;                 // the Trash: XDG_DATA_HOME/Trash
     std::shared_ptr<platform::Clock> clock;  // null: the machine's own clocks
 
     static HostOptions fromEnvironment();
@@ -28,8 +31,9 @@ struct HostOptions {
 
 // A clock the test moves by hand.
 class ManualClock : public platform::Clock {
-public:
-    explicit ManualClock(double uptime = 1000, double wall = 1.8e9) : uptime_(uptime), wall_(wall) {}
+  public:
+    explicit ManualClock(double uptime = 1000, double wall = 1.8e9)
+        : uptime_(uptime), wall_(wall) {}
     double systemUptime() override { return uptime_; }
     double wallClockNow() override { return wall_; }
     void advance(double seconds) {
@@ -37,13 +41,72 @@ public:
         wall_ += seconds;
     }
 
-private:
+  private:
     double uptime_;
     double wall_;
 };
 
+class WorldSource;
+class SimAccessibility;
+class SimWorkspace;
+class SimScreens;
+class SimUserDefaults;
+class SimLoginItem;
+class SimProcessInfo;
+class SimFileSystem;
+class SimEventLoop;
+class SimApplication;
+class LocalNotificationCenter;
+class DistributedNotificationCenter;
+class InstanceRegistry;
+class MacLocations;
+class GlibModule;
+
 // The simulated macOS host: every platform service, answered from the world file and real
-// Linux facilities.
-std::unique_ptr<platform::Host> makeHost(HostOptions options);
+// Linux facilities, plus the controls the host's own tests and interface code use.
+class SimHost : public platform::Host {
+  public:
+    explicit SimHost(HostOptions options);
+    ~SimHost() override;
+
+    platform::WindowServer& windowServer() override;
+    platform::Accessibility& accessibility() override;
+    platform::Workspace& workspace() override;
+    platform::Screens& screens() override;
+    platform::UserDefaults& defaults() override;
+    platform::LoginItem& loginItem() override;
+    platform::ProcessInfo& processInfo() override;
+    platform::Clock& clock() override;
+    platform::FileSystem& files() override;
+    platform::EventLoop& eventLoop() override;
+    platform::Application& application() override;
+    platform::NotificationCenter& workspaceNotifications() override;
+    platform::NotificationCenter& applicationNotifications() override;
+    platform::NotificationCenter& distributedNotifications() override;
+
+    // The world as it is now (the world file is looked at again).
+    std::shared_ptr<const World> world();
+    // Replaces the world in place; the world file is no longer consulted.
+    void replaceWorld(const nlohmann::json& world);
+    // Compares the world with the one last looked at and posts what changed, in order: screen
+    // parameters, screens did sleep or did wake, active space. The running event loop does
+    // this every 50 ms.
+    void checkWorld();
+
+    Recorder& recorder();
+    SimWindowServer& simWindowServer();
+    // Where a macOS location lives on this machine (under KORVEL_SIM_ROOT when set).
+    std::string realPath(const std::string& macPath) const;
+    const HostOptions& options() const;
+
+  private:
+    GlibModule& glibModule();
+
+    struct Services;
+    std::unique_ptr<Services> services_;
+};
+
+// The simulated macOS host, ready to use as a platform::Host.
+std::unique_ptr<SimHost> makeHost(HostOptions options);
 
 }  // namespace sim

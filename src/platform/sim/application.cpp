@@ -1,0 +1,51 @@
+#include "platform/sim/application.h"
+
+namespace sim {
+
+const char* activationPolicyName(platform::ActivationPolicy policy) {
+    switch (policy) {
+        case platform::ActivationPolicy::regular:
+            return "regular";
+        case platform::ActivationPolicy::accessory:
+            return "accessory";
+        case platform::ActivationPolicy::prohibited:
+            return "prohibited";
+    }
+    return "regular";
+}
+
+SimApplication::SimApplication(SimEventLoop& loop, Recorder& recorder,
+                               std::function<void()> created,
+                               std::function<platform::ActivationPolicy()> initialPolicy)
+    : loop_(loop),
+      recorder_(recorder),
+      created_(std::move(created)),
+      initialPolicy_(std::move(initialPolicy)) {}
+
+void SimApplication::create() {
+    if (exists_) return;
+    exists_ = true;
+    created_();
+    setActivationPolicy(initialPolicy_());
+}
+
+void SimApplication::setActivationPolicy(platform::ActivationPolicy policy) {
+    recorder_.setState("activationPolicy", activationPolicyName(policy));
+}
+
+void SimApplication::activateIgnoringOtherApps() {
+    recorder_.recordEvent("activate");
+}
+
+void SimApplication::run(std::function<void()> didFinishLaunching) {
+    create();
+    loop_.postToMain(std::move(didFinishLaunching));
+    loop_.run();
+}
+
+void SimApplication::terminate() {
+    recorder_.recordEvent("quit");
+    loop_.stopAll();
+}
+
+}  // namespace sim

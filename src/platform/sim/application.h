@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/application.h"
+#include "platform/sim/event_loop.h"
+#include "platform/sim/recorder.h"
+
+namespace sim {
+
+// The shared application: its activation policy shows in the state, activation and quitting in
+// the events.
+class SimApplication : public platform::Application {
+  public:
+    // `created` runs once, when the shared application object is made (the host registers the
+    // instance then); `initialPolicy` is the policy the bundle gives it.
+    SimApplication(SimEventLoop& loop, Recorder& recorder, std::function<void()> created,
+                   std::function<platform::ActivationPolicy()> initialPolicy);
+
+    void create() override;
+    void setActivationPolicy(platform::ActivationPolicy policy) override;
+    void activateIgnoringOtherApps() override;
+    void run(std::function<void()> didFinishLaunching) override;
+    void terminate() override;
+
+  private:
+    SimEventLoop& loop_;
+    Recorder& recorder_;
+    std::function<void()> created_;
+    std::function<platform::ActivationPolicy()> initialPolicy_;
+    bool exists_ = false;
+};
+
+const char* activationPolicyName(platform::ActivationPolicy policy);
+
+}  // namespace sim

@@ -1,0 +1,20 @@
+#include "platform/sim/distributed_center.h"
+
+#include <cstdlib>
+
+namespace sim {
+
+bool hasSessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return address && *address;
+}
+
+void DistributedNotificationCenter::addObserver(const std::string& name, Handler handler) {
+    if (hasSessionBus()) module_().subscribeSignal(name, std::move(handler));
+}
+
+void DistributedNotificationCenter::post(const std::string& name) {
+    if (hasSessionBus()) module_().postSignal(name, postBoundSeconds);
+}
+
+}  // namespace sim

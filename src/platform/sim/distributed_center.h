@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/notifications.h"
+#include "platform/sim/glib_module.h"
+
+namespace sim {
+
+// The distributed notification centre on the D-Bus session bus. Without a session bus
+// (DBUS_SESSION_BUS_ADDRESS unset or empty) nothing travels: posting returns at once, loads
+// nothing and never starts a bus, and observers simply never hear anything.
+class DistributedNotificationCenter : public platform::NotificationCenter {
+  public:
+    explicit DistributedNotificationCenter(std::function<GlibModule&()> module)
+        : module_(std::move(module)) {}
+
+    void addObserver(const std::string& name, Handler handler) override;
+    void post(const std::string& name) override;
+
+    // How long a post may wait for the bus.
+    static constexpr double postBoundSeconds = 0.5;
+
+  private:
+    std::function<GlibModule&()> module_;
+};
+
+bool hasSessionBus();
+
+}  // namespace sim

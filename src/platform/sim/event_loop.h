@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/event_loop.h"
+#include "platform/sim/background_queue.h"
+#include "platform/sim/glib_module.h"
+#include "platform/sim/recorder.h"
+
+namespace sim {
+
+// The program's event loop: the GLib module's main loop (loaded on first use), a worker thread
+// for the background queue, and the state's "timer": interval and tolerance of the newest
+// repeating timer still valid.
+class SimEventLoop : public platform::EventLoop {
+  public:
+    SimEventLoop(std::function<GlibModule&()> module, Recorder& recorder);
+    ~SimEventLoop() override;
+
+    std::shared_ptr<platform::Timer> scheduleRepeating(double interval, double tolerance,
+                                                       Task task) override;
+    std::shared_ptr<platform::Timer> scheduleOnce(double delay, Task task) override;
+    void postToMain(Task task) override;
+    void runInBackground(Task task) override;
+    void run() override;
+    void stop() override;
+
+    // Ends every running loop, nested ones included.
+    void stopAll();
+
+  private:
+    class TimerBook;
+
+    std::function<GlibModule&()> module_;
+    std::shared_ptr<TimerBook> timers_;
+    BackgroundQueue background_;
+};
+
+}  // namespace sim

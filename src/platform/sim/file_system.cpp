@@ -1,0 +1,107 @@
+#include "platform/sim/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/sim/posix_files.h"
+
+namespace sim {
+
+namespace {
+
+class FlockLock : public platform::FileLock {
+  public:
+    explicit FlockLock(int fd) : fd_(fd) {}
+    ~FlockLock() override { ::close(fd_); }  // closing releases the lock
+
+  private:
+    int fd_;
+};
+
+platform::FileResult failure(const std::string& path, int error) {
+    if (error == 0) return std::nullopt;
+    return platform::FileError{path + ": " + systemErrorText(error)};
+}
+
+}  // namespace
+
+SimFileSystem::SimFileSystem(std::string home, const MacLocations& locations)
+    : home_(std::move(home)), locations_(locations) {}
+
+std::string SimFileSystem::homeDirectory() {
+    return home_;
+}
+
+std::optional<std::string> SimFileSystem::readFile(const std::string& path) {
+    return readWhole(locations_.real(path));
+}
+
+platform::FileResult SimFileSystem::writeFileAtomically(const std::string& path,
+                                                        const std::string& bytes, unsigned mode) {
+    return failure(path, writeAtomically(locations_.real(path), bytes, mode));
+}
+
+platform::FileResult SimFileSystem::appendToFile(const std::string& path,
+                                                 const std::string& bytes) {
+    return failure(path, appendTo(locations_.real(path), bytes));
+}
+
+platform::FileResult SimFileSystem::createDirectories(const std::string& path, unsigned mode) {
+    return failure(path, createDirectoriesAt(locations_.real(path), mode));
+}
+
+platform::FileResult SimFileSystem::setPermissions(const std::string& macPath, unsigned mode) {
+    auto path = locations_.real(macPath);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return failure(macPath, errno);
+    if (S_ISLNK(st.st_mode))
+        return platform::FileError{macPath + ": is a symbolic link; its target is left alone"};
+    // Should the entry become a link between the look and the change, this refuses it too.
+    if (::fchmodat(AT_FDCWD, path.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0)
+        return failure(macPath, errno);
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> SimFileSystem::listDirectory(const std::string& path) {
+    DIR* dir = ::opendir(locations_.real(path).c_str());
+    if (!dir) return std::nullopt;
+    std::vector<std::string> names;
+    while (auto entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool SimFileSystem::fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(locations_.real(path).c_str(), &st) == 0;
+}
+
+std::optional<double> SimFileSystem::modificationTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(locations_.real(path).c_str(), &st) != 0) return std::nullopt;
+    return static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
+}
+
+std::unique_ptr<platform::FileLock> SimFileSystem::lockExclusive(const std::string& path) {
+    int fd = ::open(locations_.real(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return nullptr;
+        }
+    }
+    return std::make_unique<FlockLock>(fd);
+}
+
+}  // namespace sim

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/files.h"
+#include "platform/sim/mac_locations.h"
+
+namespace sim {
+
+// The file manager on real files; macOS system locations go through `locations`.
+class SimFileSystem : public platform::FileSystem {
+  public:
+    SimFileSystem(std::string home, const MacLocations& locations);
+
+    std::string homeDirectory() override;
+    std::optional<std::string> readFile(const std::string& path) override;
+    platform::FileResult writeFileAtomically(const std::string& path, const std::string& bytes,
+                                             unsigned mode) override;
+    platform::FileResult appendToFile(const std::string& path, const std::string& bytes) override;
+    platform::FileResult createDirectories(const std::string& path, unsigned mode) override;
+    platform::FileResult setPermissions(const std::string& path, unsigned mode) override;
+    std::optional<std::vector<std::string>> listDirectory(const std::string& path) override;
+    bool fileExists(const std::string& path) override;
+    std::optional<double> modificationTime(const std::string& path) override;
+    // Null when the lock file cannot be opened.
+    std::unique_ptr<platform::FileLock> lockExclusive(const std::string& path) override;
+
+  private:
+    std::string home_;
+    const MacLocations& locations_;
+};
+
+}  // namespace sim

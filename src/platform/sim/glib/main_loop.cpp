@@ -1,0 +1,102 @@
+#include "platform/sim/glib/main_loop.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace sim::glib {
+
+namespace {
+
+struct TimerState {
+    GlibModule::Task task;
+    bool repeats = false;
+    std::atomic<bool> active{true};
+};
+
+gboolean fireTimer(gpointer data) {
+    // A copy, so the state outlives a task that cancels its own timer.
+    auto state = *static_cast<std::shared_ptr<TimerState>*>(data);
+    if (!state->active) return G_SOURCE_REMOVE;
+    if (!state->repeats) state->active = false;
+    state->task();
+    return state->repeats && state->active ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
+void forgetTimer(gpointer data) {
+    delete static_cast<std::shared_ptr<TimerState>*>(data);
+}
+
+class GlibTimer : public ModuleTimer {
+  public:
+    GlibTimer(GSource* source, std::shared_ptr<TimerState> state)
+        : source_(source), state_(std::move(state)) {}
+    ~GlibTimer() override { g_source_unref(source_); }
+
+    void cancel() override {
+        if (state_->active.exchange(false)) g_source_destroy(source_);
+    }
+    bool active() const override { return state_->active; }
+
+  private:
+    GSource* source_;
+    std::shared_ptr<TimerState> state_;
+};
+
+gboolean runPosted(gpointer data) {
+    (*static_cast<GlibModule::Task*>(data))();
+    return G_SOURCE_REMOVE;
+}
+
+void forgetPosted(gpointer data) {
+    delete static_cast<GlibModule::Task*>(data);
+}
+
+}  // namespace
+
+std::unique_ptr<ModuleTimer> MainLoop::addTimer(double interval, bool repeats,
+                                                GlibModule::Task task) {
+    auto state = std::make_shared<TimerState>();
+    state->task = std::move(task);
+    state->repeats = repeats;
+    // Whole milliseconds, at least one, so a zero interval cannot spin the loop.
+    auto milliseconds = static_cast<guint>(std::max(1.0, std::round(interval * 1000)));
+    GSource* source = g_timeout_source_new(milliseconds);
+    g_source_set_callback(source, fireTimer, new std::shared_ptr<TimerState>(state), forgetTimer);
+    g_source_attach(source, nullptr);
+    return std::make_unique<GlibTimer>(source, std::move(state));
+}
+
+void MainLoop::post(GlibModule::Task task) {
+    GSource* source = g_idle_source_new();
+    // At the timers' priority, so a stream of posts cannot starve them, in posting order.
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
+    g_source_set_callback(source, runPosted, new GlibModule::Task(std::move(task)), forgetPosted);
+    g_source_attach(source, nullptr);
+    g_source_unref(source);
+}
+
+void MainLoop::run() {
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    {
+        std::lock_guard lock(mutex_);
+        running_.push_back(loop);
+    }
+    g_main_loop_run(loop);
+    {
+        std::lock_guard lock(mutex_);
+        std::erase(running_, loop);
+    }
+    g_main_loop_unref(loop);
+}
+
+void MainLoop::stop(bool allLoops) {
+    std::lock_guard lock(mutex_);
+    if (running_.empty()) return;
+    if (allLoops)
+        for (auto loop : running_) g_main_loop_quit(loop);
+    else
+        g_main_loop_quit(running_.back());
+}
+
+}  // namespace sim::glib

@@ -1,0 +1,37 @@
+#include "platform/sim/glib/main_loop.h"
+#include "platform/sim/glib/session_bus.h"
+#include "platform/sim/glib_module.h"
+
+namespace sim::glib {
+
+namespace {
+
+class Module : public GlibModule {
+  public:
+    std::unique_ptr<ModuleTimer> addTimer(double interval, bool repeats, Task task) override {
+        return loop_.addTimer(interval, repeats, std::move(task));
+    }
+    void post(Task task) override { loop_.post(std::move(task)); }
+    void run() override { loop_.run(); }
+    void stop(bool allLoops) override { loop_.stop(allLoops); }
+    bool postSignal(const std::string& name, double boundSeconds) override {
+        return bus_.post(name, boundSeconds);
+    }
+    void subscribeSignal(const std::string& name, Task handler) override {
+        bus_.subscribe(name, std::move(handler));
+    }
+
+  private:
+    MainLoop loop_;
+    SessionBus bus_;
+};
+
+}  // namespace
+
+}  // namespace sim::glib
+
+extern "C" __attribute__((visibility("default"))) sim::GlibModule* korvel_sim_glib_make(
+    int version) {
+    if (version != sim::glibModuleVersion) return nullptr;
+    return new sim::glib::Module();
+}

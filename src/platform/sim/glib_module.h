@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The one header the program and the GLib module share. The module keeps no state of the
+// program: everything passes through this interface, made by the C-callable factory below.
+
+namespace sim {
+
+class ModuleTimer {
+  public:
+    virtual ~ModuleTimer() = default;
+    virtual void cancel() = 0;
+    virtual bool active() const = 0;
+};
+
+// The main thread's GLib main loop and the D-Bus session bus.
+class GlibModule {
+  public:
+    using Task = std::function<void()>;
+
+    virtual ~GlibModule() = default;
+
+    // A timer on the main loop; it keeps firing in nested loops. A repeating task may cancel
+    // its own timer. Dropping the handle does not cancel it.
+    virtual std::unique_ptr<ModuleTimer> addTimer(double interval, bool repeats, Task task) = 0;
+    // From any thread; runs on the main thread, in posting order.
+    virtual void post(Task task) = 0;
+    // Runs a (possibly nested) loop until it is stopped.
+    virtual void run() = 0;
+    // Ends the innermost loop, or every running loop.
+    virtual void stop(bool allLoops) = 0;
+
+    // Emits the D-Bus signal standing for a distributed notification name and waits at most
+    // `boundSeconds` for it to leave. False when it could not be sent.
+    virtual bool postSignal(const std::string& notificationName, double boundSeconds) = 0;
+    // Calls `handler` on the main thread whenever that signal arrives on the session bus.
+    virtual void subscribeSignal(const std::string& notificationName, Task handler) = 0;
+};
+
+inline constexpr int glibModuleVersion = 1;
+inline constexpr char glibModuleFactoryName[] = "korvel_sim_glib_make";
+inline constexpr char glibModuleFileName[] = "korvel_sim_glib.so";
+
+}  // namespace sim
+
+// Null when the module was built for another version of this interface.
+extern "C" using KorvelSimGlibFactory = sim::GlibModule * (*)(int version);

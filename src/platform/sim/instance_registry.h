@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/workspace.h"
+
+namespace sim {
+
+// The live instances of the program started through this host, shared between real
+// processes: one small file per instance in a folder of the simulated user's home. An entry
+// counts only while its process lives (and is the same process: its start time is kept, so a
+// reused pid does not count).
+class InstanceRegistry {
+  public:
+    explicit InstanceRegistry(std::string folder);
+    ~InstanceRegistry();
+
+    // Enters this process; withdrawn when the registry object goes, in the registering process.
+    void registerSelf(const platform::RunningApplication& self);
+    // The live instances, oldest first. Stale entries are removed on the way.
+    std::vector<platform::RunningApplication> liveInstances() const;
+
+  private:
+    std::string entryPath(int pid) const;
+
+    std::string folder_;
+    std::optional<int> registeredPid_;
+};
+
+// When the process started, in clock ticks since boot; absent when it does not exist.
+std::optional<unsigned long long> processStartTime(int pid);
+
+}  // namespace sim

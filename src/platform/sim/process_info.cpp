@@ -1,0 +1,62 @@
+#include "platform/sim/process_info.h"
+
+#include <limits.h>
+#include <unistd.h>
+
+namespace sim {
+
+platform::OperatingSystemVersion SimProcessInfo::operatingSystemVersion() {
+    return world_.current()->os;
+}
+
+std::int32_t SimProcessInfo::processIdentifier() {
+    return static_cast<std::int32_t>(::getpid());
+}
+
+std::optional<std::string> SimProcessInfo::executablePath() {
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof buffer) return std::nullopt;
+    return std::string(buffer, static_cast<size_t>(n));
+}
+
+std::optional<std::string> SimProcessInfo::bundlePath() {
+    auto world = world_.current();
+    return world->bundle ? world->bundle->path : std::nullopt;
+}
+
+std::optional<std::string> SimProcessInfo::bundleIdentifier() {
+    auto world = world_.current();
+    return world->bundle ? world->bundle->identifier : std::nullopt;
+}
+
+platform::Value SimProcessInfo::infoDictionaryValue(const std::string& key) {
+    auto world = world_.current();
+    if (!world->bundle) return {};
+    auto it = world->bundle->info.find(key);
+    return it == world->bundle->info.end() ? platform::Value() : it->second;
+}
+
+namespace {
+
+std::string lastComponent(const std::string& path) {
+    auto trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    auto slash = trimmed.rfind('/');
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string SimProcessInfo::programName() {
+    auto bundleName = infoDictionaryValue("CFBundleName");
+    if (auto name = bundleName.string(); name && !name->empty()) return *name;
+    if (auto path = bundlePath()) {
+        auto name = lastComponent(*path);
+        if (name.size() > 4 && name.ends_with(".app")) name.resize(name.size() - 4);
+        if (!name.empty()) return name;
+    }
+    return lastComponent(executablePath().value_or("korvel"));
+}
+
+}  // namespace sim

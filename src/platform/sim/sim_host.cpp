@@ -1,0 +1,216 @@
+#include "platform/sim/sim_host.h"
+
+#include <unistd.h>
+
+#include <mutex>
+
+#include "platform/sim/accessibility.h"
+#include "platform/sim/application.h"
+#include "platform/sim/distributed_center.h"
+#include "platform/sim/event_loop.h"
+#include "platform/sim/file_system.h"
+#include "platform/sim/instance_registry.h"
+#include "platform/sim/login_item.h"
+#include "platform/sim/mac_locations.h"
+#include "platform/sim/module_loader.h"
+#include "platform/sim/notification_center.h"
+#include "platform/sim/process_info.h"
+#include "platform/sim/real_clock.h"
+#include "platform/sim/screens.h"
+#include "platform/sim/user_defaults.h"
+#include "platform/sim/workspace.h"
+#include "platform/sim/world_changes.h"
+#include "platform/sim/world_source.h"
+
+namespace sim {
+
+namespace {
+
+HostOptions completed(HostOptions options) {
+    if (!options.clock) options.clock = std::make_shared<RealClock>();
+    if (options.xdgConfigHome.empty()) options.xdgConfigHome = options.home + "/.config";
+    if (options.xdgDataHome.empty()) options.xdgDataHome = options.home + "/.local/share";
+    return options;
+}
+
+bool infoFlag(SimProcessInfo& info, const char* key) {
+    auto value = info.infoDictionaryValue(key);
+    return value.boolean() && *value.boolean();
+}
+
+}  // namespace
+
+// Members are declared in dependency order: each service is made after, and destroyed before,
+// the ones it refers to.
+struct SimHost::Services {
+    explicit Services(HostOptions given)
+        : options(completed(std::move(given))),
+          locations(options.root),
+          world(options.worldPath, options.world),
+          recorder(options.outDir, *options.clock),
+          // The simulated user's process table: instances with the same home see each other.
+          instances(options.home + "/.korvel-sim/instances"),
+          processInfo(world),
+          windowServer(
+              world, [this] { return processInfo.programName(); },
+              static_cast<std::int32_t>(::getpid())),
+          accessibility(world, [this] { recorder.recordEvent("accessibilityPrompt"); }),
+          workspace(world, instances),
+          screens(world),
+          files(options.home, locations),
+          defaults(options.home + "/Library/Preferences", [this] { return domain(); }),
+          loginItem(
+              [this] {
+                  return this->options.xdgConfigHome + "/autostart/" + domain() + ".desktop";
+              },
+              [this] { return processInfo.programName(); },
+              [this] { return processInfo.executablePath(); }),
+          eventLoop([this]() -> GlibModule& { return glib(); }, recorder),
+          application(
+              eventLoop, recorder, [this] { registerSelf(); }, [this] { return initialPolicy(); }),
+          distributed([this]() -> GlibModule& { return glib(); }),
+          lastChecked(world.current()) {}
+
+    // Standard defaults and the login item are named after the bundle identifier.
+    std::string domain() { return processInfo.bundleIdentifier().value_or("korvel"); }
+
+    platform::ActivationPolicy initialPolicy() {
+        if (infoFlag(processInfo, "LSUIElement")) return platform::ActivationPolicy::accessory;
+        if (infoFlag(processInfo, "LSBackgroundOnly"))
+            return platform::ActivationPolicy::prohibited;
+        return platform::ActivationPolicy::regular;
+    }
+
+    void registerSelf() {
+        auto identifier = processInfo.bundleIdentifier();
+        if (!identifier) return;
+        instances.registerSelf({processInfo.processIdentifier(), identifier,
+                                processInfo.programName(), processInfo.bundlePath()});
+    }
+
+    GlibModule& glib() {
+        std::call_once(moduleLoaded, [this] {
+            module = loadGlibModule();
+            watcher = module->addTimer(worldCheckInterval, true, [this] { checkWorld(); });
+        });
+        return *module;
+    }
+
+    void checkWorld() {
+        auto now = world.current();
+        std::shared_ptr<const World> before;
+        {
+            std::lock_guard lock(checkMutex);
+            if (now == lastChecked) return;
+            before = std::exchange(lastChecked, now);
+        }
+        for (auto& n : impliedNotifications(*before, *now)) {
+            auto& centre = n.centre == ImpliedNotification::Centre::application ? applicationCentre
+                                                                                : workspaceCentre;
+            centre.post(n.name);
+        }
+    }
+
+    static constexpr double worldCheckInterval = 0.05;
+
+    HostOptions options;
+    MacLocations locations;
+    WorldSource world;
+    Recorder recorder;
+    InstanceRegistry instances;
+    SimProcessInfo processInfo;
+    SimWindowServer windowServer;
+    SimAccessibility accessibility;
+    SimWorkspace workspace;
+    SimScreens screens;
+    SimFileSystem files;
+    SimUserDefaults defaults;
+    SimLoginItem loginItem;
+    std::once_flag moduleLoaded;
+    std::unique_ptr<GlibModule> module;
+    std::unique_ptr<ModuleTimer> watcher;
+    SimEventLoop eventLoop;
+    SimApplication application;
+    LocalNotificationCenter workspaceCentre;
+    LocalNotificationCenter applicationCentre;
+    DistributedNotificationCenter distributed;
+    std::mutex checkMutex;
+    std::shared_ptr<const World> lastChecked;
+};
+
+SimHost::SimHost(HostOptions options) : services_(std::make_unique<Services>(std::move(options))) {}
+
+SimHost::~SimHost() {
+    if (services_->watcher) services_->watcher->cancel();
+}
+
+platform::WindowServer& SimHost::windowServer() {
+    return services_->windowServer;
+}
+platform::Accessibility& SimHost::accessibility() {
+    return services_->accessibility;
+}
+platform::Workspace& SimHost::workspace() {
+    return services_->workspace;
+}
+platform::Screens& SimHost::screens() {
+    return services_->screens;
+}
+platform::UserDefaults& SimHost::defaults() {
+    return services_->defaults;
+}
+platform::LoginItem& SimHost::loginItem() {
+    return services_->loginItem;
+}
+platform::ProcessInfo& SimHost::processInfo() {
+    return services_->processInfo;
+}
+platform::Clock& SimHost::clock() {
+    return *services_->options.clock;
+}
+platform::FileSystem& SimHost::files() {
+    return services_->files;
+}
+platform::EventLoop& SimHost::eventLoop() {
+    return services_->eventLoop;
+}
+platform::Application& SimHost::application() {
+    return services_->application;
+}
+platform::NotificationCenter& SimHost::workspaceNotifications() {
+    return services_->workspaceCentre;
+}
+platform::NotificationCenter& SimHost::applicationNotifications() {
+    return services_->applicationCentre;
+}
+platform::NotificationCenter& SimHost::distributedNotifications() {
+    return services_->distributed;
+}
+
+std::shared_ptr<const World> SimHost::world() {
+    return services_->world.current();
+}
+void SimHost::replaceWorld(const nlohmann::json& world) {
+    services_->world.replace(world);
+}
+void SimHost::checkWorld() {
+    services_->checkWorld();
+}
+Recorder& SimHost::recorder() {
+    return services_->recorder;
+}
+SimWindowServer& SimHost::simWindowServer() {
+    return services_->windowServer;
+}
+std::string SimHost::realPath(const std::string& macPath) const {
+    return services_->locations.real(macPath);
+}
+const HostOptions& SimHost::options() const {
+    return services_->options;
+}
+
+std::unique_ptr<SimHost> makeHost(HostOptions options) {
+    return std::make_unique<SimHost>(std::move(options));
+}
+
+}  // namespace sim

@@ -1,0 +1,97 @@
+#include "platform/sim/value_json.h"
+
+namespace sim {
+
+using nlohmann::json;
+using platform::Value;
+
+bool isTagged(const json& j, const char* tag) {
+    return j.is_object() && j.size() == 1 && j.contains(tag);
+}
+
+namespace {
+
+// [a, b] with two numbers.
+std::optional<std::pair<double, double>> numberPair(const json& j) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        return std::nullopt;
+    return std::pair{j[0].get<double>(), j[1].get<double>()};
+}
+
+std::optional<Value> taggedGeometry(const json& j) {
+    if (isTagged(j, "$point"))
+        if (auto p = numberPair(j["$point"]))
+            return Value(platform::AXPointValue{{p->first, p->second}});
+    if (isTagged(j, "$size"))
+        if (auto s = numberPair(j["$size"]))
+            return Value(platform::AXSizeValue{{s->first, s->second}});
+    return std::nullopt;
+}
+
+}  // namespace
+
+Value dictionaryFromJson(const json& object) {
+    Value::Dictionary dictionary;
+    for (auto& [key, member] : object.items()) dictionary.emplace(key, valueFromJson(member));
+    return Value(std::move(dictionary));
+}
+
+Value valueFromJson(const json& j, ObjectReader readObject) {
+    switch (j.type()) {
+        case json::value_t::boolean:
+            return Value(j.get<bool>());
+        case json::value_t::number_integer:
+            return Value(j.get<std::int64_t>());
+        case json::value_t::number_unsigned: {
+            // Beyond the signed range the platform's number object holds a real.
+            auto u = j.get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(INT64_MAX))
+                return Value(static_cast<std::int64_t>(u));
+            return Value(static_cast<double>(u));
+        }
+        case json::value_t::number_float:
+            return Value(j.get<double>());
+        case json::value_t::string:
+            return Value(j.get<std::string>());
+        case json::value_t::array: {
+            Value::Array array;
+            array.reserve(j.size());
+            for (auto& item : j) array.push_back(valueFromJson(item, readObject));
+            return Value(std::move(array));
+        }
+        case json::value_t::object:
+            if (auto geometry = taggedGeometry(j)) return *geometry;
+            return readObject(j);
+        default:
+            return Value();
+    }
+}
+
+std::optional<json> jsonFromValue(const Value& value) {
+    if (value.isNull()) return json(nullptr);
+    if (auto b = value.boolean()) return json(*b);
+    if (value.isInteger()) return json(*value.integer());
+    if (value.isReal()) return json(*value.number());
+    if (auto s = value.string()) return json(*s);
+    if (auto a = value.array()) {
+        json out = json::array();
+        for (auto& item : *a) {
+            auto converted = jsonFromValue(item);
+            if (!converted) return std::nullopt;
+            out.push_back(std::move(*converted));
+        }
+        return out;
+    }
+    if (auto d = value.dictionary()) {
+        json out = json::object();
+        for (auto& [key, member] : *d) {
+            auto converted = jsonFromValue(member);
+            if (!converted) return std::nullopt;
+            out[key] = std::move(*converted);
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
+}  // namespace sim

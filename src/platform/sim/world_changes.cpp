@@ -1,0 +1,31 @@
+#include "platform/sim/world_changes.h"
+
+#include "platform/notifications.h"
+
+namespace sim {
+
+namespace {
+
+// The raw member as the file gave it; absent and null read alike.
+nlohmann::json member(const World& world, const char* key) {
+    return world.source.contains(key) ? world.source[key] : nlohmann::json();
+}
+
+}  // namespace
+
+std::vector<ImpliedNotification> impliedNotifications(const World& before, const World& after) {
+    using Centre = ImpliedNotification::Centre;
+    namespace name = platform::notification;
+    std::vector<ImpliedNotification> posted;
+    if (member(before, "displays") != member(after, "displays") ||
+        member(before, "screens") != member(after, "screens"))
+        posted.push_back({Centre::application, name::screenParametersDidChange});
+    bool slept = before.allDisplaysAsleep(), sleeps = after.allDisplaysAsleep();
+    if (!slept && sleeps) posted.push_back({Centre::workspace, name::screensDidSleep});
+    if (slept && !sleeps) posted.push_back({Centre::workspace, name::screensDidWake});
+    if (member(before, "managedDisplaySpaces") != member(after, "managedDisplaySpaces"))
+        posted.push_back({Centre::workspace, name::activeSpaceDidChange});
+    return posted;
+}
+
+}  // namespace sim
