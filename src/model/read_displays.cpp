@@ -62,15 +62,13 @@ std::optional<platform::RunningApplication> findApplication(
     return std::nullopt;
 }
 
-Space fullScreenSpace(platform::Workspace& workspace, const Value& space,
-                      const std::string& identifier) {
+Space fullScreenSpace(platform::Workspace& workspace, const Value& space, const std::string& uuid) {
     auto appName = firstTileAppName(space);
     auto app = findApplication(workspace, processIdentifier(space), appName);
 
     // A found application's key belongs to the application, so every full-screen space it
     // ever has shares one name and colour.
-    std::string key =
-        app && app->bundleIdentifier ? "app:" + *app->bundleIdentifier : uuidKey(space, identifier);
+    std::string key = app && app->bundleIdentifier ? "app:" + *app->bundleIdentifier : uuid;
     std::string title =
         app && app->localizedName ? *app->localizedName : appName.value_or("Full screen");
     return Space{std::move(key), false, 0, std::move(title)};
@@ -87,25 +85,26 @@ DisplayInfo readDisplay(platform::Workspace& workspace, const Value& display,
     DisplayInfo info;
     info.identifier = stringFor(display, "Display Identifier").value_or("Main");
 
-    static const Value::Array none;
-    auto spaceList = listOfDictionaries(display["Spaces"]);
-    auto& spaces = spaceList ? *spaceList : none;
-
-    for (auto& space : spaces) {
-        if (isDesktop(space)) {
-            ++desktopCounter;
-            info.spaces.push_back(Space{uuidKey(space, info.identifier), true, desktopCounter,
-                                        "Desktop " + std::to_string(desktopCounter)});
-        } else {
-            info.spaces.push_back(fullScreenSpace(workspace, space, info.identifier));
+    // Each space's UUID by the same rule as its key: the current space is named this way.
+    std::vector<std::string> uuids;
+    if (auto spaces = listOfDictionaries(display["Spaces"])) {
+        for (auto& space : *spaces) {
+            uuids.push_back(uuidKey(space, info.identifier));
+            if (isDesktop(space)) {
+                ++desktopCounter;
+                info.spaces.push_back(Space{uuids.back(), true, desktopCounter,
+                                            "Desktop " + std::to_string(desktopCounter)});
+            } else {
+                info.spaces.push_back(fullScreenSpace(workspace, space, uuids.back()));
+            }
         }
     }
 
-    // The window server names the current space by UUID; callers want the key it is stored
-    // under, which differs for a full-screen space of a known application.
+    // Callers want the key the current space is stored under, which differs from its UUID for
+    // a full-screen space of a known application.
     info.currentKey = currentSpaceUUID(display, info.identifier);
-    for (std::size_t i = 0; i < spaces.size(); ++i) {
-        if (uuidKey(spaces[i], info.identifier) == info.currentKey) {
+    for (std::size_t i = 0; i < uuids.size(); ++i) {
+        if (uuids[i] == info.currentKey) {
             info.currentKey = info.spaces[i].key;
             break;
         }
