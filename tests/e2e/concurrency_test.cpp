@@ -53,11 +53,13 @@ TEST(Concurrency, ConcurrentSetKeyWritersLoseNoUpdate) {
     EXPECT_GT(looks, 0);
     auto names = e2e::readJSON(korvel.namesFile());
     ASSERT_TRUE(names);
-    EXPECT_EQ(names->size(), static_cast<std::size_t>(writers * changesEach));
+    int kept = 0;
     for (int w = 0; w < writers; ++w)
         for (int i = 0; i < changesEach; ++i)
-            EXPECT_EQ(names->value("key-" + std::to_string(w) + "-" + std::to_string(i), ""),
-                      "name " + std::to_string(i));
+            kept += names->value("key-" + std::to_string(w) + "-" + std::to_string(i), "") ==
+                    "name " + std::to_string(i);
+    EXPECT_EQ(kept, writers * changesEach);
+    EXPECT_EQ(names->size(), static_cast<std::size_t>(writers * changesEach));
 }
 
 }  // namespace

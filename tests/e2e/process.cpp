@@ -95,35 +95,52 @@ void Process::signal(int number) {
     if (running()) kill(pid_, number);
 }
 
+bool Process::readOutput(Deadline deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || (outputPipe_ < 0 && errorPipe_ < 0)) return false;
+    pollfd fds[] = {{outputPipe_, POLLIN, 0}, {errorPipe_, POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(left.count())) <= 0) return true;
+    std::string* buffers[] = {&output_, &errors_};
+    int* pipes[] = {&outputPipe_, &errorPipe_};
+    for (int i = 0; i < 2; ++i) {
+        if (!fds[i].revents || drain(*pipes[i], *buffers[i])) continue;
+        close(*pipes[i]);
+        *pipes[i] = -1;
+    }
+    return true;
+}
+
+bool Process::waitForOutput(std::string_view text, std::chrono::milliseconds timeout, int times) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    auto count = [&] {
+        int found = 0;
+        for (auto at = output_.find(text); at != std::string::npos;
+             at = output_.find(text, at + text.size()))
+            ++found;
+        return found;
+    };
+    while (count() < times)
+        if (!readOutput(deadline)) return false;
+    return true;
+}
+
 ProcessResult Process::wait(std::chrono::milliseconds timeout) {
     ProcessResult result;
     auto deadline = std::chrono::steady_clock::now() + timeout;
-    bool outputOpen = true, errorOpen = true;
-    while ((outputOpen || errorOpen) && !result.timedOut) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            result.timedOut = true;
-            break;
-        }
-        pollfd fds[] = {{outputOpen ? outputPipe_ : -1, POLLIN, 0},
-                        {errorOpen ? errorPipe_ : -1, POLLIN, 0}};
-        if (poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
-        if (fds[0].revents) outputOpen = drain(outputPipe_, result.output);
-        if (fds[1].revents) errorOpen = drain(errorPipe_, result.errors);
-    }
+    while (outputPipe_ >= 0 || errorPipe_ >= 0)
+        if (!readOutput(deadline)) break;
     // A child that closed its output is about to end; one that did not gets the rest of its time.
-    while (!result.timedOut && running()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            result.timedOut = true;
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (result.timedOut) {
-        signal(SIGKILL);
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (running()) {
+        result.timedOut = true;
+        kill(pid_, SIGKILL);
         reap(0);
     }
     if (waitStatus_ && WIFEXITED(*waitStatus_)) result.exitStatus = WEXITSTATUS(*waitStatus_);
+    result.output = std::move(output_);
+    result.errors = std::move(errors_);
     return result;
 }
 

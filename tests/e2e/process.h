@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace e2e {
@@ -34,15 +35,23 @@ class Process {
     bool running();
     // Sends the signal to a running child.
     void signal(int number);
+    // Reads the output until it holds `text` `times` times; false when `timeout` passes first
+    // or the output ends.
+    bool waitForOutput(std::string_view text, std::chrono::milliseconds timeout, int times = 1);
     // Reads the output until the child ends; kills it when it takes longer than `timeout`.
     ProcessResult wait(std::chrono::milliseconds timeout);
 
   private:
+    using Deadline = std::chrono::steady_clock::time_point;
+    // Reads what comes before the deadline; false once the deadline passed or both pipes closed.
+    bool readOutput(Deadline deadline);
     bool reap(int options);
 
     pid_t pid_ = -1;
     int outputPipe_ = -1;
     int errorPipe_ = -1;
+    std::string output_;
+    std::string errors_;
     std::optional<int> waitStatus_;
 };
 
