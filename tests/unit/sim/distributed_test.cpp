@@ -41,7 +41,9 @@ TEST(DistributedNotifications, WithoutASessionBusPostingReturnsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
     EXPECT_FALSE(heard);
     // Run alone (as ctest does), this process never had the module; posting must not load it.
-    if (!loadedBefore) EXPECT_FALSE(glibModuleIsLoaded());
+    if (!loadedBefore) {
+        EXPECT_FALSE(glibModuleIsLoaded());
+    }
     if (!saved.empty()) ::setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
 }
 

@@ -120,3 +120,19 @@ TEST_F(EventLoop, TimersKeepFiringInANestedLoopAndTerminateEndsEveryLoop) {
     EXPECT_TRUE(outerReturned);
     EXPECT_NE(folder.read("out/events.jsonl").find("\"event\":\"quit\""), std::string::npos);
 }
+
+TEST(EventLoopLifetime, TasksAndTimersLeftByAHostThatIsGoneNeverRun) {
+    TempFolder folder;
+    sim::HostOptions options;
+    options.home = folder.path();
+    bool ran = false;
+    {
+        auto gone = sim::makeHost(options);
+        gone->eventLoop().postToMain([&] { ran = true; });
+        gone->eventLoop().scheduleRepeating(0.001, 0, [&] { ran = true; });
+    }
+    auto host = sim::makeHost(options);
+    host->eventLoop().scheduleOnce(0.02, [&] { host->eventLoop().stop(); });
+    host->eventLoop().run();
+    EXPECT_FALSE(ran);
+}
