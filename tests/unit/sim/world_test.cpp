@@ -112,6 +112,7 @@ TEST(World, ScreensDefaultToTheDisplaysFlippedWithTheFirstDisplaysHeight) {
 TEST(World, WindowListIsRawWithTheProgramsVisibleWindowsAtTheirLevel) {
     TempFolder folder;
     auto host = hostWith(json::parse(R"({"bundle": {"info": {"CFBundleName": "Quorvane Lisket"}},
+        "displays": [{"id": 1, "bounds": [0, 0, 1512, 982]}],
         "windows": [
         {"kCGWindowNumber": 10, "kCGWindowLayer": 2000, "kCGWindowOwnerName": "Dock"},
         {"kCGWindowNumber": 11, "kCGWindowLayer": 0, "kCGWindowBounds": {"X": 1.5}},
@@ -124,11 +125,12 @@ TEST(World, WindowListIsRawWithTheProgramsVisibleWindowsAtTheirLevel) {
     EXPECT_EQ(server.onScreenWindowNumbers(), (std::vector<std::int64_t>{10, 11}));
 
     host->simWindowServer().setOwnWindows(
-        {{7, 1000, {0, 0, 100, 40}, 1, true}, {8, 1000, {}, 1, false}});
+        {{7, 1000, {0, 942, 100, 40}, 1, true}, {8, 1000, {}, 1, false}});
     EXPECT_EQ(server.onScreenWindowNumbers(), (std::vector<std::int64_t>{10, 7, 11}));
     auto own = (*server.copyOnScreenWindowInfo()->array())[1];
     EXPECT_EQ(own["kCGWindowOwnerName"], Value("Quorvane Lisket"));
     EXPECT_EQ(own["kCGWindowLayer"], Value(1000));
+    // Bottom-left frames become top-left bounds on the 982-point-high first screen.
     EXPECT_EQ(platform::rectFromDictionary(own["kCGWindowBounds"]), (Rect{0, 0, 100, 40}));
 
     // A raw answer that is not a list stays exactly as given.
