@@ -11,13 +11,23 @@ nlohmann::json member(const World& world, const char* key) {
     return world.source.contains(key) ? world.source[key] : nlohmann::json();
 }
 
+// The display layout: the displays without their power state. A display going to sleep is a
+// sleep, not a change of the screens' parameters.
+nlohmann::json layout(const World& world) {
+    auto displays = member(world, "displays");
+    if (displays.is_array())
+        for (auto& display : displays)
+            if (display.is_object()) display.erase("asleep");
+    return displays;
+}
+
 }  // namespace
 
 std::vector<ImpliedNotification> impliedNotifications(const World& before, const World& after) {
     using Centre = ImpliedNotification::Centre;
     namespace name = platform::notification;
     std::vector<ImpliedNotification> posted;
-    if (member(before, "displays") != member(after, "displays") ||
+    if (layout(before) != layout(after) ||
         member(before, "screens") != member(after, "screens"))
         posted.push_back({Centre::application, name::screenParametersDidChange});
     bool slept = before.allDisplaysAsleep(), sleeps = after.allDisplaysAsleep();

@@ -31,12 +31,12 @@ TEST(WorldNotifications, ChangesImplyTheirNotificationsInOrder) {
               (std::vector<std::string>{name::activeSpaceDidChange}));
     EXPECT_EQ(implied("{}", R"({"screens": []})"),
               (std::vector<std::string>{name::screenParametersDidChange}));
-    EXPECT_EQ(implied(awake, asleep),
-              (std::vector<std::string>{name::screenParametersDidChange, name::screensDidSleep}));
-    EXPECT_EQ(implied(asleep, awake),
-              (std::vector<std::string>{name::screenParametersDidChange, name::screensDidWake}));
+    // Sleeping is not a change of the screens' parameters; moving a display is.
+    EXPECT_EQ(implied(awake, asleep), (std::vector<std::string>{name::screensDidSleep}));
+    EXPECT_EQ(implied(asleep, awake), (std::vector<std::string>{name::screensDidWake}));
     EXPECT_EQ(implied(R"({"displays": [{"id": 1, "asleep": true}], "managedDisplaySpaces": 1})",
-                      R"({"displays": [{"id": 1, "asleep": false}], "managedDisplaySpaces": 2})"),
+                      R"({"displays": [{"id": 1, "asleep": false, "bounds": [0, 0, 9, 9]}],
+                          "managedDisplaySpaces": 2})"),
               (std::vector<std::string>{name::screenParametersDidChange, name::screensDidWake,
                                         name::activeSpaceDidChange}));
 }
@@ -67,12 +67,11 @@ TEST(WorldNotifications, RunningHostPostsOnItsOwnWhenTheWorldFileChanges) {
         std::rename((folder / "world.json.new").c_str(), (folder / "world.json").c_str());
     });
     auto watch = loop.scheduleRepeating(0.005, 0, [&] {
-        if (posted.size() >= 3) loop.stop();
+        if (posted.size() >= 2) loop.stop();
     });
     loop.run();
     guard->invalidate();
     watch->invalidate();
     EXPECT_EQ(posted,
-              (std::vector<std::string>{name::screenParametersDidChange, name::screensDidSleep,
-                                        name::activeSpaceDidChange}));
+              (std::vector<std::string>{name::screensDidSleep, name::activeSpaceDidChange}));
 }
