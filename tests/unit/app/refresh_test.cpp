@@ -97,7 +97,9 @@ TEST_F(RefreshTest, TheCurrentSpaceIsTheFirstDisplays) {
         r->delegate.refresh();
         auto space = r->delegate.currentSpace();
         ASSERT_EQ(space.has_value(), c.expectedKey.has_value());
-        if (space) EXPECT_EQ(space->key, *c.expectedKey);
+        if (space) {
+            EXPECT_EQ(space->key, *c.expectedKey);
+        }
     }
 }
 

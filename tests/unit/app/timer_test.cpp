@@ -30,7 +30,7 @@ TEST_F(TimerTest, ToleranceGrowsWithTheIntervalUpToAFiftieth) {
         double tolerance;
     };
     const Case cases[] = {
-        {0.1, 0.02}, {0.5, 0.02}, {1.0 / 30, 1.0 / 150}, {1.0 / 60, 0}, {2.0, 0.02}, {0.03, 0.006},
+        {0.1, 0.02}, {0.5, 0.02}, {0.03, 0.006}, {1.0 / 30, 1.0 / 150}, {1.0 / 60, 0}, {2.0, 0.02},
     };
     auto r = rig(threeDesktops());
     std::shared_ptr<platform::Timer> previous;
@@ -41,7 +41,9 @@ TEST_F(TimerTest, ToleranceGrowsWithTheIntervalUpToAFiftieth) {
         EXPECT_EQ(r->delegate.timer->interval(), c.interval);
         EXPECT_DOUBLE_EQ(r->delegate.timer->tolerance(), c.tolerance);
         // Replaced, never merely stopped: the old one no longer fires.
-        if (previous) EXPECT_FALSE(previous->isValid());
+        if (previous) {
+            EXPECT_FALSE(previous->isValid());
+        }
         EXPECT_TRUE(r->delegate.timer->isValid());
         previous = r->delegate.timer;
     }
