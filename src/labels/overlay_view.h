@@ -19,6 +19,9 @@ public:
     const std::optional<platform::Rect>& band() const { return band_; }
     void setBand(std::optional<platform::Rect> band);
 
+    // "pills", and "band" when there is one, for a host that reports what windows show.
+    platform::Value contentDescription() const override;
+
 private:
     std::vector<Pill> pills_;
     std::optional<platform::Rect> band_;

@@ -29,12 +29,16 @@ json machineShowing(const std::string& current) {
                            {"Current Space", {{"uuid", current}}}}})}};
 }
 
+// The session bus the suite runs on, which carries the store's change notification.
+std::string sessionBus() {
+    auto* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return address ? address : "";
+}
+
 class AppRun : public testing::Test {
 protected:
     void SetUp() override {
-        // The session bus the suite runs on carries the store's change notification.
-        if (auto* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-            korvel.overrides["DBUS_SESSION_BUS_ADDRESS"] = bus;
+        korvel.overrides["DBUS_SESSION_BUS_ADDRESS"] = sessionBus();
         korvel.setWorld(machineShowing("U1"));
     }
 
@@ -68,8 +72,7 @@ TEST_F(AppRun, TheTitleFollowsTheCurrentSpaceAndOneInstanceRuns) {
 }
 
 TEST_F(AppRun, TheTitleFollowsANameSetFromTheCommandLine) {
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-        GTEST_SKIP() << "no session bus to carry the change notification";
+    if (sessionBus().empty()) GTEST_SKIP() << "no session bus to carry the change notification";
     auto application = korvel.start({});
     ASSERT_TRUE(titleBecomes(" Desktop 1"));
 

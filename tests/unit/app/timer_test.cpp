@@ -99,6 +99,9 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
     r->delegate.applicationDidFinishLaunching();
     addOverlays(*r);
     r->delegate.missionControlOpen = true;
+    auto shown = [&] { return r->host->recorder().state()["windows"]; };
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0]["pills"][0]["text"], "Mail");
 
     r->delegate.screenSlept();
     EXPECT_TRUE(r->delegate.asleep);
@@ -111,6 +114,10 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
         EXPECT_FALSE(overlay.window->isVisible());
         // Only a view that held pills is drawn again.
         EXPECT_EQ(overlay.view->needsDisplay(), id == 1);
+    }
+    for (auto& window : shown()) {
+        EXPECT_EQ(window["pills"], json::array());
+        EXPECT_EQ(window["visible"], false);
     }
 
     // A second sleep hides again and reschedules; one wake ends it.
