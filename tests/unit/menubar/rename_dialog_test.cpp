@@ -71,16 +71,16 @@ TEST_F(RenameTest, ShowsTheStoredNameAndColourAndTheSpacesTexts) {
     rename("app:com.apple.mail");
     auto panels = events("panel");
     ASSERT_EQ(panels.size(), 2u);
-    EXPECT_EQ(panels[0]["title"], "Name for Desktop 2");
-    EXPECT_EQ(panels[0]["info"],
-              "The name and color show in Mission Control. Leave the name empty to go back to "
-              "\"Desktop 2\".");
+    EXPECT_EQ(panels[0]["texts"],
+              json::array({"Name for Desktop 2",
+                           "The name and color show in Mission Control. Leave the name empty to "
+                           "go back to \"Desktop 2\"."}));
     EXPECT_EQ(panels[0]["field"], "Mail");
     EXPECT_EQ(panels[0]["colour"], "teal");
-    EXPECT_EQ(panels[1]["title"], "Name for Mail in full screen");
-    EXPECT_EQ(panels[1]["info"],
-              "The name and color show whenever Mail is full screen. Leave the name empty to go "
-              "back to the app's own label.");
+    EXPECT_EQ(panels[1]["texts"],
+              json::array({"Name for Mail in full screen",
+                           "The name and color show whenever Mail is full screen. Leave the name "
+                           "empty to go back to the app's own label."}));
     EXPECT_EQ(panels[1]["field"], "");
     EXPECT_EQ(panels[1]["colour"], "grey");
 }
@@ -106,7 +106,9 @@ TEST_F(RenameTest, AColourOutsideThePaletteOpensAsGreyAndSavingRemovesIt) {
 TEST_F(RenameTest, CancelWritesNothing) {
     start(answering(json::array({{{"name", "Mail"}, {"colour", "red"}, {"button", "cancel"}}})));
     rename("d1");
-    EXPECT_EQ(events("panel").size(), 1u);
+    auto panels = events("panel");
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]["pressed"], "Cancel");
     EXPECT_FALSE(exists(store->url()));
     EXPECT_FALSE(exists(store->colourURL()));
 }
