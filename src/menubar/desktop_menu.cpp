@@ -36,6 +36,15 @@ MenuItem delegateItem(std::string title, std::string selector,
     return item;
 }
 
+MenuItem renameItem(AppDelegate& delegate, std::string title, const std::string& key) {
+    auto item =
+        delegateItem(std::move(title), "renameFromMenu:", [&delegate](const MenuItem& chosen) {
+            delegate.renameFromMenu(chosen);
+        });
+    item.representedObject = key;
+    return item;
+}
+
 std::optional<std::string> lookUp(const store::Map& map, const std::string& key) {
     auto found = map.find(key);
     if (found == map.end()) return std::nullopt;
@@ -53,11 +62,7 @@ std::string spaceLabel(const model::Space& space, const store::Map& names) {
 std::shared_ptr<platform::Menu> spaceSubmenu(AppDelegate& delegate, const std::string& key,
                                              const std::string& colour) {
     auto submenu = std::make_shared<platform::Menu>();
-    auto rename = delegateItem(
-        "Rename\u2026",
-        "renameFromMenu:", [&delegate](const MenuItem& item) { delegate.renameFromMenu(item); });
-    rename.representedObject = key;
-    submenu->items.push_back(std::move(rename));
+    submenu->items.push_back(renameItem(delegate, "Rename\u2026", key));
     submenu->items.push_back(MenuItem::separatorItem());
     submenu->items.push_back(disabledItem("Color"));
     for (auto& swatch : menubar::palette) {
@@ -99,11 +104,11 @@ void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
     }
 
     if (auto current = currentSpace()) {
-        auto rename = delegateItem(
+        auto rename = renameItem(
+            *this,
             current->isDesktop ? "Rename this desktop\u2026" : "Rename this full-screen app\u2026",
-            "renameFromMenu:", [this](const MenuItem& item) { renameFromMenu(item); });
+            current->key);
         rename.keyEquivalent = "r";
-        rename.representedObject = current->key;
         items.push_back(std::move(rename));
         items.push_back(MenuItem::separatorItem());
     }
