@@ -11,6 +11,7 @@
 #include "platform/notifications.h"
 #include "platform/process_info.h"
 #include "platform/screens.h"
+#include "platform/ui.h"
 #include "platform/window_server.h"
 #include "platform/workspace.h"
 
@@ -35,6 +36,8 @@ public:
     virtual EventLoop& eventLoop() = 0;
     virtual Application& application() = 0;
     virtual Drawing& drawing() = 0;
+    // Status item, windows, menus, alerts and modal loops. Main thread only.
+    virtual UI& ui() = 0;
 
     // Active space, screens did sleep and did wake.
     virtual NotificationCenter& workspaceNotifications() = 0;

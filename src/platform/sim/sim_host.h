@@ -81,6 +81,7 @@ class SimHost : public platform::Host {
     platform::EventLoop& eventLoop() override;
     platform::Application& application() override;
     platform::Drawing& drawing() override;
+    platform::UI& ui() override;
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;
