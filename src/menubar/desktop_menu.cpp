@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@ namespace app {
 namespace {
 
 using platform::MenuItem;
+// The menu may be shown after its delegate has gone; its actions then do nothing.
+using WeakDelegate = std::weak_ptr<AppDelegate>;
 
 constexpr char grey[] = "grey";
 
@@ -28,19 +31,31 @@ MenuItem disabledItem(std::string title) {
     return item;
 }
 
-MenuItem delegateItem(std::string title, std::string selector,
-                      std::function<void(const MenuItem&)> perform) {
+MenuItem delegateItem(std::string title, std::string selector, WeakDelegate delegate,
+                      void (AppDelegate::*method)(const MenuItem&)) {
     auto item = plainItem(std::move(title));
-    item.action = platform::MenuAction{std::move(selector), std::move(perform)};
+    item.action =
+        platform::MenuAction{std::move(selector), [delegate, method](const MenuItem& chosen) {
+                                 if (auto target = delegate.lock()) (target.get()->*method)(chosen);
+                             }};
     item.targetsDelegate = true;
     return item;
 }
 
-MenuItem renameItem(AppDelegate& delegate, std::string title, const std::string& key) {
-    auto item =
-        delegateItem(std::move(title), "renameFromMenu:", [&delegate](const MenuItem& chosen) {
-            delegate.renameFromMenu(chosen);
-        });
+MenuItem delegateItem(std::string title, std::string selector, WeakDelegate delegate,
+                      void (AppDelegate::*method)()) {
+    auto item = plainItem(std::move(title));
+    item.action = platform::MenuAction{std::move(selector), [delegate, method](const MenuItem&) {
+                                           if (auto target = delegate.lock())
+                                               (target.get()->*method)();
+                                       }};
+    item.targetsDelegate = true;
+    return item;
+}
+
+MenuItem renameItem(std::string title, const std::string& key, WeakDelegate delegate) {
+    auto item = delegateItem(std::move(title), "renameFromMenu:", std::move(delegate),
+                             &AppDelegate::renameFromMenu);
     item.representedObject = key;
     return item;
 }
@@ -59,17 +74,15 @@ std::string spaceLabel(const model::Space& space, const store::Map& names) {
 }
 
 // "Rename…", then the palette under a "Color" heading, the stored colour (or grey) checked.
-std::shared_ptr<platform::Menu> spaceSubmenu(AppDelegate& delegate, const std::string& key,
-                                             const std::string& colour) {
+std::shared_ptr<platform::Menu> spaceSubmenu(const std::string& key, const std::string& colour,
+                                             const WeakDelegate& delegate) {
     auto submenu = std::make_shared<platform::Menu>();
-    submenu->items.push_back(renameItem(delegate, "Rename\u2026", key));
+    submenu->items.push_back(renameItem("Rename\u2026", key, delegate));
     submenu->items.push_back(MenuItem::separatorItem());
     submenu->items.push_back(disabledItem("Color"));
     for (auto& swatch : menubar::palette) {
         std::string label(swatch.label);
-        auto item = delegateItem(label, "setColour:", [&delegate](const MenuItem& chosen) {
-            delegate.setColour(chosen);
-        });
+        auto item = delegateItem(label, "setColour:", delegate, &AppDelegate::setColour);
         item.representedObject = std::vector<std::string>{key, std::string(swatch.id)};
         item.attributedTitle = menubar::dotTitle(label, swatch.id, platform::menuFont);
         item.stateOn = colour == swatch.id;
@@ -78,36 +91,25 @@ std::shared_ptr<platform::Menu> spaceSubmenu(AppDelegate& delegate, const std::s
     return submenu;
 }
 
-MenuItem spaceLine(AppDelegate& delegate, const model::Space& space, bool current) {
-    auto label = spaceLabel(space, delegate.names);
-    auto colour = lookUp(delegate.colours, space.key);
-    auto item = plainItem(label);
-    item.stateOn = current;
-    item.attributedTitle = menubar::dotTitle(label, colour, platform::menuFont);
-    item.submenu = spaceSubmenu(delegate, space.key, colour.value_or(grey));
-    return item;
-}
-
 }  // namespace
 
 void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
     refresh();
     auto& items = menu.items;
     items.clear();
+    auto self = weakSelf();
 
     if (menubar::legacyPermissionMissing(legacy_, host_)) {
         items.push_back(disabledItem("Names cannot show in Mission Control yet"));
         items.push_back(delegateItem("Allow Quorvane Lisket in Accessibility\u2026",
-                                     "explainPermission",
-                                     [this](const MenuItem&) { explainPermission(); }));
+                                     "explainPermission", self, &AppDelegate::explainPermission));
         items.push_back(MenuItem::separatorItem());
     }
 
     if (auto current = currentSpace()) {
         auto rename = renameItem(
-            *this,
             current->isDesktop ? "Rename this desktop\u2026" : "Rename this full-screen app\u2026",
-            current->key);
+            current->key, self);
         rename.keyEquivalent = "r";
         items.push_back(std::move(rename));
         items.push_back(MenuItem::separatorItem());
@@ -116,21 +118,26 @@ void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
     items.push_back(disabledItem("Choose a desktop to rename or color"));
     for (auto& display : displays) {
         for (auto& space : display.spaces) {
-            items.push_back(spaceLine(*this, space, space.key == display.currentKey));
+            auto label = spaceLabel(space, names);
+            auto colour = lookUp(colours, space.key);
+            auto line = plainItem(label);
+            line.stateOn = space.key == display.currentKey;
+            line.attributedTitle = menubar::dotTitle(label, colour, platform::menuFont);
+            line.submenu = spaceSubmenu(space.key, colour.value_or(grey), self);
+            items.push_back(std::move(line));
         }
     }
     items.push_back(MenuItem::separatorItem());
 
     if (!host_.accessibility().isProcessTrusted() && !legacy_.active()) {
         items.push_back(delegateItem("Allow names on the slim bar\u2026", "askForAccessibility",
-                                     [this](const MenuItem&) { askForAccessibility(); }));
+                                     self, &AppDelegate::askForAccessibility));
     }
-    auto showName = delegateItem("Show name in menu bar", "toggleShowName",
-                                 [this](const MenuItem&) { toggleShowName(); });
+    auto showName =
+        delegateItem("Show name in menu bar", "toggleShowName", self, &AppDelegate::toggleShowName);
     showName.stateOn = showNameInMenuBar();
     items.push_back(std::move(showName));
-    auto login =
-        delegateItem("Open at login", "toggleLogin", [this](const MenuItem&) { toggleLogin(); });
+    auto login = delegateItem("Open at login", "toggleLogin", self, &AppDelegate::toggleLogin);
     login.stateOn = host_.loginItem().status() == platform::LoginItem::enabled;
     items.push_back(std::move(login));
     items.push_back(MenuItem::separatorItem());

@@ -8,8 +8,8 @@
 namespace {
 
 using platform::MenuItem;
-using test::DelegateTest;
 using test::json;
+using test::MenuTest;
 using Lines = std::vector<std::string>;
 
 constexpr char loginAlert[] = "Could not change the login setting";
@@ -48,7 +48,7 @@ const MenuItem* findItem(const std::vector<MenuItem>& items, const std::string& 
     return nullptr;
 }
 
-TEST_F(DelegateTest, OneDisplayListsEverySpaceWithItsNameColourAndSubmenu) {
+TEST_F(MenuTest, OneDisplayListsEverySpaceWithItsNameColourAndSubmenu) {
     start(test::world(test::oneDisplay()));
     // An empty stored name counts as none.
     store->save({{"d1", ""}, {"d2", "Mail"}, {"app:com.apple.mail", "Inbox"}}, store->url());
@@ -64,9 +64,9 @@ TEST_F(DelegateTest, OneDisplayListsEverySpaceWithItsNameColourAndSubmenu) {
                                    switchesAndQuit}));
 }
 
-TEST_F(DelegateTest, EachDisplaysCurrentSpaceIsCheckedAndTheFirstOneIsRenamed) {
+TEST_F(MenuTest, EachDisplaysCurrentSpaceIsCheckedAndTheFirstOneIsRenamed) {
     start(test::world(json::array(
-        {test::display("A", json::array({test::desktop("d1"), test::fullScreen("f1", 501)}), "f1"),
+        {test::display("A", json::array({test::desktop("d1"), test::fullScreenMail("f1")}), "f1"),
          test::display("B", json::array({test::desktop("d3"), test::desktop("d4")}), "d4")})));
     auto menu = openMenu();
     auto lines = menuLines();
@@ -78,7 +78,7 @@ TEST_F(DelegateTest, EachDisplaysCurrentSpaceIsCheckedAndTheFirstOneIsRenamed) {
     EXPECT_EQ(std::get<std::string>(menu.items[0].representedObject), "app:com.apple.mail");
 }
 
-TEST_F(DelegateTest, PermissionItemsDependOnThePathTrustAndPretending) {
+TEST_F(MenuTest, PermissionItemsDependOnThePathTrustAndPretending) {
     struct Case {
         bool legacyPath, trusted, pretend;
         bool block, slimBarItem;
@@ -91,9 +91,7 @@ TEST_F(DelegateTest, PermissionItemsDependOnThePathTrustAndPretending) {
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "legacy " << c.legacyPath << " trusted " << c.trusted
                                         << " pretend " << c.pretend);
-        TearDown();
-        SetUp();
-        start(
+        startAfresh(
             test::world(json::array({test::display("A", json::array({test::desktop("d1")}), "d1")}),
                         c.legacyPath, c.trusted));
         host->defaults().set("pretendNoPermission", c.pretend);
@@ -110,13 +108,13 @@ TEST_F(DelegateTest, PermissionItemsDependOnThePathTrustAndPretending) {
     }
 }
 
-TEST_F(DelegateTest, WithoutDisplaysOnlyTheHeadingSwitchesAndQuitRemain) {
+TEST_F(MenuTest, WithoutDisplaysOnlyTheHeadingSwitchesAndQuitRemain) {
     start(json{{"accessibilityTrusted", true}});
     EXPECT_EQ(menuLines(),
               concat({{"  Choose a desktop to rename or color", "---"}, switchesAndQuit}));
 }
 
-TEST_F(DelegateTest, ItemsCarryTheirActionsTargetsKeysAndObjects) {
+TEST_F(MenuTest, ItemsCarryTheirActionsTargetsKeysAndObjects) {
     start(test::world(test::oneDisplay(), true, false));
     store->save({{"d1", "magenta"}, {"d2", "blue"}}, store->colourURL());
     auto menu = openMenu();
@@ -190,7 +188,7 @@ TEST_F(DelegateTest, ItemsCarryTheirActionsTargetsKeysAndObjects) {
     EXPECT_EQ(events("quit").size(), 1u);
 }
 
-TEST_F(DelegateTest, ChoosingAColourRewritesTheFileAsItIsNow) {
+TEST_F(MenuTest, ChoosingAColourRewritesTheFileAsItIsNow) {
     start(test::world(test::oneDisplay()));
     auto menu = openMenu();
     auto colourItem = [&](const std::string& title, const std::string& label) {
@@ -211,7 +209,7 @@ TEST_F(DelegateTest, ChoosingAColourRewritesTheFileAsItIsNow) {
     EXPECT_EQ(delegate->colours, coloursFile());
 }
 
-TEST_F(DelegateTest, AColourItemOfTheWrongShapeDoesNothing) {
+TEST_F(MenuTest, AColourItemOfTheWrongShapeDoesNothing) {
     start(test::world(test::oneDisplay()));
     const platform::RepresentedObject shapes[] = {std::monostate{}, std::string("d1"),
                                                   std::vector<std::string>{"d1"},
@@ -221,10 +219,10 @@ TEST_F(DelegateTest, AColourItemOfTheWrongShapeDoesNothing) {
         item.representedObject = shape;
         delegate->setColour(item);
     }
-    EXPECT_FALSE(exists(store->colourURL()));
+    EXPECT_FALSE(std::filesystem::exists(store->colourURL()));
 }
 
-TEST_F(DelegateTest, ShowNameSwitchStoresTheOppositeAndUpdatesTheTitle) {
+TEST_F(MenuTest, ShowNameSwitchStoresTheOppositeAndUpdatesTheTitle) {
     start(test::world(test::oneDisplay()));
     delegate->refresh();
     EXPECT_EQ(delegate->statusItem->title(), " Desktop 2");
@@ -237,7 +235,7 @@ TEST_F(DelegateTest, ShowNameSwitchStoresTheOppositeAndUpdatesTheTitle) {
     EXPECT_EQ(delegate->statusItem->title(), " Desktop 2");
 }
 
-TEST_F(DelegateTest, LoginSwitchRegistersAndUnregisters) {
+TEST_F(MenuTest, LoginSwitchRegistersAndUnregisters) {
     start(test::world(test::oneDisplay()));
     delegate->toggleLogin();
     EXPECT_EQ(host->loginItem().status(), platform::LoginItem::enabled);
@@ -247,12 +245,13 @@ TEST_F(DelegateTest, LoginSwitchRegistersAndUnregisters) {
     EXPECT_TRUE(events("alert").empty());
 }
 
-TEST_F(DelegateTest, LoginSwitchFailureIsShownInFrontWithTheSystemsReason) {
+TEST_F(MenuTest, LoginSwitchFailureIsShownInFrontWithTheSystemsReason) {
     auto machine = test::world(test::oneDisplay());
     machine["answers"] = {{"alerts", json::array({{{"message", loginAlert}, {"button", 1}}})}};
     start(machine);
     // A file where the autostart folder belongs: the entry cannot be written.
-    std::ofstream(home / ".config/autostart") << "in the way";
+    std::filesystem::create_directories(home() / ".config");
+    std::ofstream(home() / ".config/autostart") << "in the way";
     delegate->toggleLogin();
     EXPECT_EQ(host->loginItem().status(), platform::LoginItem::notRegistered);
     EXPECT_EQ(eventNames({"activate", "alert"}), (Lines{"activate", "alert"}));

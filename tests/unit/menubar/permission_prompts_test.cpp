@@ -2,8 +2,8 @@
 
 namespace {
 
-using test::DelegateTest;
 using test::json;
+using test::MenuTest;
 using Names = std::vector<std::string>;
 
 const Names watched{"activate", "alert", "accessibilityPrompt", "openURL"};
@@ -15,7 +15,7 @@ json answeringExplanation(int button, bool trusted) {
     return machine;
 }
 
-TEST_F(DelegateTest, ExplanationSaysWhyAndAsksForNothingMore) {
+TEST_F(MenuTest, ExplanationSaysWhyAndAsksForNothingMore) {
     start(answeringExplanation(2, false));
     delegate->explainPermission();
     EXPECT_EQ(eventNames(watched), (Names{"activate", "alert"}));
@@ -31,21 +31,21 @@ TEST_F(DelegateTest, ExplanationSaysWhyAndAsksForNothingMore) {
     EXPECT_EQ(alert["buttons"], json::array({"Open System Settings", "Later"}));
 }
 
-TEST_F(DelegateTest, OpenSystemSettingsAsksTheSystemThenOpensThePaneEvenWhenTrusted) {
+TEST_F(MenuTest, OpenSystemSettingsAsksTheSystemThenOpensThePaneEvenWhenTrusted) {
     for (bool trusted : {false, true}) {
         SCOPED_TRACE(trusted);
-        TearDown();
-        SetUp();
-        start(answeringExplanation(1, trusted));
+        startAfresh(answeringExplanation(1, trusted));
         delegate->explainPermission();
-        EXPECT_EQ(eventNames(watched),
-                  (Names{"activate", "alert", "accessibilityPrompt", "openURL"}));
+        // The system prompts only while the permission is missing; the pane opens either way.
+        Names expected = trusted ? Names{"activate", "alert", "openURL"}
+                                 : Names{"activate", "alert", "accessibilityPrompt", "openURL"};
+        EXPECT_EQ(eventNames(watched), expected);
         EXPECT_EQ(events("openURL").at(0)["url"],
                   "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility");
     }
 }
 
-TEST_F(DelegateTest, TheMenuItemsRunTheirPrompts) {
+TEST_F(MenuTest, TheMenuItemsRunTheirPrompts) {
     start(answeringExplanation(2, false));
     auto menu = openMenu();
     auto& allow = menu.items.at(1);
@@ -53,9 +53,7 @@ TEST_F(DelegateTest, TheMenuItemsRunTheirPrompts) {
     allow.action->perform(allow);
     EXPECT_EQ(eventNames(watched), (Names{"activate", "alert"}));
 
-    TearDown();
-    SetUp();
-    start(test::world(test::oneDisplay(), false, false));
+    startAfresh(test::world(test::oneDisplay(), false, false));
     auto slimMenu = openMenu();
     auto slim = std::find_if(slimMenu.items.begin(), slimMenu.items.end(), [](auto& item) {
         return item.title == "Allow names on the slim bar\u2026";

@@ -6,8 +6,8 @@
 namespace {
 
 using platform::MenuItem;
-using test::DelegateTest;
 using test::json;
+using test::MenuTest;
 
 constexpr char explanation[] = "One step to finish";
 
@@ -30,7 +30,7 @@ json answering(json renames, bool legacyPath = false, bool trusted = true) {
     return machine;
 }
 
-class RenameTest : public DelegateTest {
+class RenameTest : public MenuTest {
 protected:
     void rename(const std::string& key) {
         delegate->refresh();
@@ -109,8 +109,8 @@ TEST_F(RenameTest, CancelWritesNothing) {
     auto panels = events("panel");
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]["pressed"], "Cancel");
-    EXPECT_FALSE(exists(store->url()));
-    EXPECT_FALSE(exists(store->colourURL()));
+    EXPECT_FALSE(std::filesystem::exists(store->url()));
+    EXPECT_FALSE(std::filesystem::exists(store->colourURL()));
 }
 
 TEST_F(RenameTest, AnItemWithoutAKnownSpaceDoesNothing) {
@@ -121,7 +121,7 @@ TEST_F(RenameTest, AnItemWithoutAKnownSpaceDoesNothing) {
         delegate->renameFromMenu(renameItem(object));
     }
     EXPECT_TRUE(eventNames({"activate", "panel"}).empty());
-    EXPECT_FALSE(exists(store->url()));
+    EXPECT_FALSE(std::filesystem::exists(store->url()));
 }
 
 TEST_F(RenameTest, OnTheLegacyPathWithoutPermissionTheFirstSaveExplainsOnce) {
@@ -136,9 +136,7 @@ TEST_F(RenameTest, OnTheLegacyPathWithoutPermissionTheFirstSaveExplainsOnce) {
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "legacy " << c.legacyPath << " trusted " << c.trusted
                                         << " pretend " << c.pretend);
-        TearDown();
-        SetUp();
-        start(answering(
+        startAfresh(answering(
             json::array({{{"button", "cancel"}}, saving("Mail", "red"), saving("Web", "blue")}),
             c.legacyPath, c.trusted));
         host->defaults().set("pretendNoPermission", c.pretend);
