@@ -1,4 +1,4 @@
-// Temporary: stands in for the menu, prompts and move code until their branches are merged.
+// Temporary: stands in for the move code until its branch is merged.
 #include "app/app_delegate.h"
 #include "menubar/move_to_applications.h"
 
@@ -7,8 +7,3 @@ bool offerIfNeeded(platform::Host&) {
     return false;
 }
 }  // namespace menubar::MoveToApplications
-
-namespace app {
-void AppDelegate::menuNeedsUpdate(platform::Menu&) {}
-void AppDelegate::explainPermission() {}
-}  // namespace app
