@@ -81,6 +81,10 @@ class SimHost : public platform::Host {
     platform::EventLoop& eventLoop() override;
     platform::Application& application() override;
     platform::Drawing& drawing() override;
+    platform::ProcessLauncher& processLauncher() override;
+    platform::Trash& trash() override;
+    platform::ResourceValues& resourceValues() override;
+    platform::Security& security() override;
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;
