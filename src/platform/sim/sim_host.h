@@ -46,22 +46,6 @@ class ManualClock : public platform::Clock {
     double wall_;
 };
 
-class WorldSource;
-class SimAccessibility;
-class SimWorkspace;
-class SimScreens;
-class SimUserDefaults;
-class SimLoginItem;
-class SimProcessInfo;
-class SimFileSystem;
-class SimEventLoop;
-class SimApplication;
-class LocalNotificationCenter;
-class DistributedNotificationCenter;
-class InstanceRegistry;
-class MacLocations;
-class GlibModule;
-
 // The simulated macOS host: every platform service, answered from the world file and real
 // Linux facilities, plus the controls the host's own tests and interface code use.
 class SimHost : public platform::Host {
@@ -105,8 +89,6 @@ class SimHost : public platform::Host {
     const HostOptions& options() const;
 
   private:
-    GlibModule& glibModule();
-
     struct Services;
     std::unique_ptr<Services> services_;
 };

@@ -2,8 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
+#include "platform/sim/posix_files.h"
 
 namespace sim {
 
@@ -20,12 +19,10 @@ std::optional<WorldSource::FileIdentity> WorldSource::identify() const {
 }
 
 std::shared_ptr<const World> WorldSource::readFile() const {
-    std::ifstream in(*path_, std::ios::binary);
-    if (!in) return std::make_shared<const World>();
-    std::stringstream bytes;
-    bytes << in.rdbuf();
+    auto bytes = readWhole(*path_);
+    if (!bytes) return std::make_shared<const World>();
     // Unparsable counts as the empty world, exactly like a missing file.
-    auto parsed = nlohmann::json::parse(bytes.str(), nullptr, false);
+    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
     return std::make_shared<const World>(
         World::fromJson(parsed.is_discarded() ? nlohmann::json() : parsed));
 }

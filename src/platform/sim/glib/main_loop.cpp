@@ -10,6 +10,7 @@ namespace {
 
 struct TimerState {
     GlibModule::Task task;
+    Liveness alive;
     bool repeats = false;
     std::atomic<bool> active{true};
 };
@@ -17,7 +18,7 @@ struct TimerState {
 gboolean fireTimer(gpointer data) {
     // A copy, so the state outlives a task that cancels its own timer.
     auto state = *static_cast<std::shared_ptr<TimerState>*>(data);
-    if (!state->active) return G_SOURCE_REMOVE;
+    if (!state->active || !*state->alive) return G_SOURCE_REMOVE;
     if (!state->repeats) state->active = false;
     state->task();
     return state->repeats && state->active ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
@@ -43,21 +44,34 @@ class GlibTimer : public ModuleTimer {
     std::shared_ptr<TimerState> state_;
 };
 
+struct Posted {
+    GlibModule::Task task;
+    Liveness alive;
+};
+
 gboolean runPosted(gpointer data) {
-    (*static_cast<GlibModule::Task*>(data))();
+    auto posted = static_cast<Posted*>(data);
+    if (*posted->alive) posted->task();
     return G_SOURCE_REMOVE;
 }
 
 void forgetPosted(gpointer data) {
-    delete static_cast<GlibModule::Task*>(data);
+    delete static_cast<Posted*>(data);
 }
 
 }  // namespace
+
+MainLoop::MainLoop() : alive_(std::make_shared<std::atomic<bool>>(true)) {}
+
+MainLoop::~MainLoop() {
+    *alive_ = false;
+}
 
 std::unique_ptr<ModuleTimer> MainLoop::addTimer(double interval, bool repeats,
                                                 GlibModule::Task task) {
     auto state = std::make_shared<TimerState>();
     state->task = std::move(task);
+    state->alive = alive_;
     state->repeats = repeats;
     // Whole milliseconds, at least one, so a zero interval cannot spin the loop.
     auto milliseconds = static_cast<guint>(std::max(1.0, std::round(interval * 1000)));
@@ -71,7 +85,7 @@ void MainLoop::post(GlibModule::Task task) {
     GSource* source = g_idle_source_new();
     // At the timers' priority, so a stream of posts cannot starve them, in posting order.
     g_source_set_priority(source, G_PRIORITY_DEFAULT);
-    g_source_set_callback(source, runPosted, new GlibModule::Task(std::move(task)), forgetPosted);
+    g_source_set_callback(source, runPosted, new Posted{std::move(task), alive_}, forgetPosted);
     g_source_attach(source, nullptr);
     g_source_unref(source);
 }

@@ -23,7 +23,7 @@ class Module : public GlibModule {
 
   private:
     MainLoop loop_;
-    SessionBus bus_;
+    SessionBus bus_{loop_.liveness()};
 };
 
 }  // namespace

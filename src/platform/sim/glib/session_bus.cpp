@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace sim::glib {
 
@@ -68,21 +70,88 @@ bool waitFor(GMainContext* context, const Step& step, gint64 deadline) {
     return true;
 }
 
+struct Handler {
+    GlibModule::Task task;
+    Liveness alive;
+};
+
 void deliver(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant*,
-             gpointer handler) {
-    (*static_cast<GlibModule::Task*>(handler))();
+             gpointer data) {
+    auto handler = static_cast<Handler*>(data);
+    if (*handler->alive) handler->task();
 }
 
-void forgetHandler(gpointer handler) {
-    delete static_cast<GlibModule::Task*>(handler);
+void forgetHandler(gpointer data) {
+    delete static_cast<Handler*>(data);
 }
+
+struct Subscription {
+    SignalAddress address;
+    GlibModule::Task handler;
+};
 
 }  // namespace
 
+// Kept apart from the bus object so that a connection arriving after the bus object is gone
+// finds it closed instead of freed memory.
+struct SessionBus::Shared {
+    Liveness alive;
+    std::mutex mutex;
+    bool closed = false;
+    GDBusConnection* connection = nullptr;
+    bool connecting = false;
+    std::vector<Subscription> waiting;
+    std::vector<guint> subscribed;
+
+    GDBusConnection* currentConnection() {
+        std::lock_guard lock(mutex);
+        return connection ? G_DBUS_CONNECTION(g_object_ref(connection)) : nullptr;
+    }
+
+    void subscribeOn(GDBusConnection* on, Subscription subscription) {
+        guint id = g_dbus_connection_signal_subscribe(
+            on, nullptr, subscription.address.interface.c_str(),
+            subscription.address.member.c_str(), subscription.address.path.c_str(), nullptr,
+            G_DBUS_SIGNAL_FLAGS_NONE, deliver, new Handler{std::move(subscription.handler), alive},
+            forgetHandler);
+        std::lock_guard lock(mutex);
+        subscribed.push_back(id);
+    }
+
+    static void connected(GObject*, GAsyncResult* result, gpointer data) {
+        auto held = static_cast<std::shared_ptr<Shared>*>(data);
+        auto self = *held;
+        delete held;
+        GDBusConnection* made = g_bus_get_finish(result, nullptr);
+        std::vector<Subscription> ready;
+        {
+            std::lock_guard lock(self->mutex);
+            self->connecting = false;
+            ready.swap(self->waiting);
+            if (!made) return;
+            if (self->closed) {
+                g_object_unref(made);
+                return;
+            }
+            if (!self->connection) self->connection = G_DBUS_CONNECTION(g_object_ref(made));
+        }
+        for (auto& subscription : ready) self->subscribeOn(made, std::move(subscription));
+        g_object_unref(made);
+    }
+};
+
+SessionBus::SessionBus(Liveness liveness) : shared_(std::make_shared<Shared>()) {
+    shared_->alive = std::move(liveness);
+}
+
 SessionBus::~SessionBus() {
-    if (!connection_) return;
-    for (auto id : subscribed_) g_dbus_connection_signal_unsubscribe(connection_, id);
-    g_object_unref(connection_);
+    std::lock_guard lock(shared_->mutex);
+    shared_->closed = true;
+    if (!shared_->connection) return;
+    for (auto id : shared_->subscribed)
+        g_dbus_connection_signal_unsubscribe(shared_->connection, id);
+    g_object_unref(shared_->connection);
+    shared_->connection = nullptr;
 }
 
 bool SessionBus::post(const std::string& notificationName, double boundSeconds) {
@@ -95,11 +164,7 @@ bool SessionBus::post(const std::string& notificationName, double boundSeconds) 
     g_main_context_push_thread_default(context);
     GCancellable* cancellable = g_cancellable_new();
 
-    GDBusConnection* connection = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        if (connection_) connection = G_DBUS_CONNECTION(g_object_ref(connection_));
-    }
+    GDBusConnection* connection = shared_->currentConnection();
     if (!connection) {
         auto step = std::make_shared<Step>();
         g_bus_get(G_BUS_TYPE_SESSION, cancellable, busReady, Step::share(step));
@@ -126,43 +191,17 @@ void SessionBus::subscribe(const std::string& notificationName, GlibModule::Task
     auto address = signalAddress(notificationName);
     if (!address) return;
     Subscription subscription{*address, std::move(handler)};
-    std::unique_lock lock(mutex_);
-    if (connection_) {
-        auto connection = connection_;
-        lock.unlock();
-        subscribeOn(connection, std::move(subscription));
+    if (auto connection = shared_->currentConnection()) {
+        shared_->subscribeOn(connection, std::move(subscription));
+        g_object_unref(connection);
         return;
     }
-    waiting_.push_back(std::move(subscription));
-    if (connecting_) return;
-    connecting_ = true;
+    std::lock_guard lock(shared_->mutex);
+    shared_->waiting.push_back(std::move(subscription));
+    if (shared_->connecting) return;
+    shared_->connecting = true;
     // Completes on the main context once the loop runs; the program never waits for the bus.
-    g_bus_get(G_BUS_TYPE_SESSION, nullptr, connected, this);
-}
-
-void SessionBus::connected(GObject*, GAsyncResult* result, gpointer data) {
-    auto self = static_cast<SessionBus*>(data);
-    GDBusConnection* connection = g_bus_get_finish(result, nullptr);
-    std::vector<Subscription> waiting;
-    {
-        std::lock_guard lock(self->mutex_);
-        self->connecting_ = false;
-        waiting.swap(self->waiting_);
-        if (!connection) return;
-        if (!self->connection_) self->connection_ = G_DBUS_CONNECTION(g_object_ref(connection));
-    }
-    for (auto& subscription : waiting) self->subscribeOn(connection, std::move(subscription));
-    g_object_unref(connection);
-}
-
-void SessionBus::subscribeOn(GDBusConnection* connection, Subscription subscription) {
-    guint id = g_dbus_connection_signal_subscribe(
-        connection, nullptr, subscription.address.interface.c_str(),
-        subscription.address.member.c_str(), subscription.address.path.c_str(), nullptr,
-        G_DBUS_SIGNAL_FLAGS_NONE, deliver, new GlibModule::Task(std::move(subscription.handler)),
-        forgetHandler);
-    std::lock_guard lock(mutex_);
-    subscribed_.push_back(id);
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, Shared::connected, new std::shared_ptr<Shared>(shared_));
 }
 
 }  // namespace sim::glib

@@ -2,11 +2,11 @@
 
 #include <gio/gio.h>
 
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "platform/sim/glib/main_loop.h"
 #include "platform/sim/glib_module.h"
 
 namespace sim::glib {
@@ -20,9 +20,10 @@ struct SignalAddress {
 };
 std::optional<SignalAddress> signalAddress(const std::string& notificationName);
 
-// The session bus connection, made on first use.
+// The session bus connection, made on first use. Handlers run only while `liveness` holds.
 class SessionBus {
   public:
+    explicit SessionBus(Liveness liveness);
     ~SessionBus();
 
     bool post(const std::string& notificationName, double boundSeconds);
@@ -30,18 +31,8 @@ class SessionBus {
     void subscribe(const std::string& notificationName, GlibModule::Task handler);
 
   private:
-    struct Subscription {
-        SignalAddress address;
-        GlibModule::Task handler;
-    };
-    void subscribeOn(GDBusConnection* connection, Subscription subscription);
-    static void connected(GObject*, GAsyncResult* result, gpointer self);
-
-    std::mutex mutex_;
-    GDBusConnection* connection_ = nullptr;
-    bool connecting_ = false;
-    std::vector<Subscription> waiting_;
-    std::vector<guint> subscribed_;
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace sim::glib

@@ -1,0 +1,129 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sim/sim_host.h"
+#include "temp_folder.h"
+
+namespace {
+
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+class Files : public ::testing::Test {
+  protected:
+    Files() {
+        sim::HostOptions options;
+        options.home = folder.path();
+        options.root = folder / "root";
+        host = sim::makeHost(options);
+    }
+    platform::FileSystem& files() { return host->files(); }
+
+    TempFolder folder;
+    std::unique_ptr<sim::SimHost> host;
+};
+
+}  // namespace
+
+TEST_F(Files, AtomicWriteGivesExactlyTheModeAndLeavesNoTemporaryFile) {
+    auto old = ::umask(0077);
+    EXPECT_EQ(files().writeFileAtomically(folder / "names.json", "{}", 0644), std::nullopt);
+    ::umask(old);
+    EXPECT_EQ(modeOf(folder / "names.json"), 0644u);
+    EXPECT_EQ(files().writeFileAtomically(folder / "names.json", "{\"a\":1}", 0600), std::nullopt);
+    EXPECT_EQ(modeOf(folder / "names.json"), 0600u);
+    EXPECT_EQ(files().readFile(folder / "names.json"), "{\"a\":1}");
+    EXPECT_EQ(files().listDirectory(folder.path()), (std::vector<std::string>{"names.json"}));
+
+    auto failed = files().writeFileAtomically(folder / "missing/names.json", "{}", 0600);
+    ASSERT_TRUE(failed);
+    EXPECT_NE(failed->reason.find("No such file or directory"), std::string::npos);
+}
+
+TEST_F(Files, AppendNeedsAnExistingFile) {
+    EXPECT_TRUE(files().appendToFile(folder / "log.txt", "a"));
+    folder.write("log.txt", "a");
+    EXPECT_EQ(files().appendToFile(folder / "log.txt", "b"), std::nullopt);
+    EXPECT_EQ(folder.read("log.txt"), "ab");
+}
+
+TEST_F(Files, CreateDirectoriesGivesNewFoldersTheModeAndLeavesExistingOnes) {
+    ::mkdir((folder / "Library").c_str(), 0755);
+    EXPECT_EQ(files().createDirectories(folder / "Library/Application Support/Korvel", 0700),
+              std::nullopt);
+    EXPECT_EQ(modeOf(folder / "Library"), 0755u);
+    EXPECT_EQ(modeOf(folder / "Library/Application Support"), 0700u);
+    EXPECT_EQ(modeOf(folder / "Library/Application Support/Korvel"), 0700u);
+    EXPECT_EQ(files().createDirectories(folder / "Library", 0700), std::nullopt);
+    folder.write("plain", "");
+    EXPECT_TRUE(files().createDirectories(folder / "plain/sub", 0700));
+}
+
+TEST_F(Files, SetPermissionsRefusesSymbolicLinksAndLeavesTheirTargets) {
+    folder.write("target", "x");
+    ::chmod((folder / "target").c_str(), 0644);
+    ::symlink((folder / "target").c_str(), (folder / "link").c_str());
+    EXPECT_TRUE(files().setPermissions(folder / "link", 0600));
+    EXPECT_EQ(modeOf(folder / "target"), 0644u);
+    EXPECT_EQ(files().setPermissions(folder / "target", 0600), std::nullopt);
+    EXPECT_EQ(modeOf(folder / "target"), 0600u);
+    EXPECT_TRUE(files().setPermissions(folder / "absent", 0600));
+}
+
+TEST_F(Files, ListingIncludesHiddenEntriesAndTimesKeepTheirFraction) {
+    folder.write(".hidden", "");
+    folder.write("status.txt", "");
+    EXPECT_EQ(files().listDirectory(folder.path()),
+              (std::vector<std::string>{".hidden", "status.txt"}));
+    EXPECT_FALSE(files().listDirectory(folder / "absent"));
+
+    timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 250000000}};
+    ::utimensat(AT_FDCWD, (folder / "status.txt").c_str(), times, 0);
+    EXPECT_DOUBLE_EQ(*files().modificationTime(folder / "status.txt"), 1700000000.25);
+    EXPECT_FALSE(files().modificationTime(folder / "absent"));
+    EXPECT_TRUE(files().fileExists(folder / "status.txt"));
+}
+
+TEST_F(Files, MacLocationsLiveUnderTheRootFolder) {
+    EXPECT_EQ(host->realPath("/Applications/Quorvane Lisket.app"),
+              folder / "root/Applications/Quorvane Lisket.app");
+    EXPECT_EQ(host->realPath("/ApplicationsX"), "/ApplicationsX");
+    EXPECT_EQ(host->realPath(folder / "x"), folder / "x");
+    EXPECT_EQ(files().createDirectories("/Applications/Quorvane Lisket.app", 0755), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "root/Applications/Quorvane Lisket.app"));
+    EXPECT_TRUE(files().fileExists("/Applications/Quorvane Lisket.app"));
+}
+
+TEST_F(Files, ExclusiveLockKeepsAnotherProcessOutUntilReleased) {
+    int go[2], got[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(got), 0);
+    // Forked before the lock exists, so the child shares no descriptor of it.
+    pid_t child = ::fork();
+    if (child == 0) {
+        char c;
+        [[maybe_unused]] auto r = ::read(go[0], &c, 1);
+        auto own = files().lockExclusive(folder / ".lock");
+        c = own ? 'y' : 'n';
+        [[maybe_unused]] auto w = ::write(got[1], &c, 1);
+        ::_exit(0);
+    }
+    auto lock = files().lockExclusive(folder / ".lock");
+    ASSERT_TRUE(lock);
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    pollfd poll{got[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&poll, 1, 50), 0) << "the child got the lock while it was held";
+    lock.reset();
+    char answer = 0;
+    EXPECT_EQ(::read(got[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    ::waitpid(child, nullptr, 0);
+    for (int fd : {go[0], go[1], got[0], got[1]}) ::close(fd);
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sim/sim_host.h"
+#include "temp_folder.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::unique_ptr<sim::SimHost> hostIn(const TempFolder& folder, json bundle) {
+    sim::HostOptions options;
+    options.world =
+        json{{"runningApplications", {{{"pid", 501}, {"bundleIdentifier", "com.apple.dock"}}}},
+             {"bundle", std::move(bundle)}};
+    options.home = folder.path();
+    return sim::makeHost(options);
+}
+
+std::vector<std::int32_t> pids(const std::vector<platform::RunningApplication>& apps) {
+    std::vector<std::int32_t> out;
+    for (auto& app : apps) out.push_back(app.processIdentifier);
+    return out;
+}
+
+}  // namespace
+
+TEST(InstanceRegistry, TheProgramRunsOnceItsApplicationExistsWithABundleIdentifier) {
+    TempFolder folder;
+    auto host = hostIn(
+        folder, {{"identifier", "com.quorvanelisket.korvel"}, {"path", "/Applications/Q.app"}});
+    EXPECT_EQ(pids(host->workspace().runningApplications()), (std::vector<std::int32_t>{501}));
+    host->application().create();
+    auto apps = host->workspace().runningApplications();
+    ASSERT_EQ(pids(apps), (std::vector<std::int32_t>{501, ::getpid()}));
+    EXPECT_EQ(apps[1].bundleIdentifier, "com.quorvanelisket.korvel");
+    EXPECT_EQ(apps[1].bundlePath, "/Applications/Q.app");
+    EXPECT_EQ(host->workspace().runningApplications("com.quorvanelisket.korvel").size(), 1u);
+
+    host.reset();
+    EXPECT_EQ(pids(hostIn(folder, json::object())->workspace().runningApplications()),
+              (std::vector<std::int32_t>{501}));
+}
+
+TEST(InstanceRegistry, BareExecutableIsNotARunningApplication) {
+    TempFolder folder;
+    auto host = hostIn(folder, json::object());
+    host->application().create();
+    EXPECT_EQ(pids(host->workspace().runningApplications()), (std::vector<std::int32_t>{501}));
+}
+
+TEST(InstanceRegistry, InstancesOfOtherProcessesCountWhileTheyLive) {
+    TempFolder folder;
+    auto host = hostIn(folder, {{"identifier", "com.quorvanelisket.korvel"}});
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+        auto own = hostIn(folder, {{"identifier", "com.quorvanelisket.korvel"}});
+        own->application().create();
+        char c = 'r';
+        [[maybe_unused]] auto w = ::write(ready[1], &c, 1);
+        [[maybe_unused]] auto r = ::read(release[0], &c, 1);
+        // Gone without tidying up, as a crashed instance would be.
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(host->workspace().runningApplications("com.quorvanelisket.korvel").size(), 1u);
+    host->application().create();
+    EXPECT_EQ(pids(host->workspace().runningApplications("com.quorvanelisket.korvel")),
+              (std::vector<std::int32_t>{::getpid(), child}));
+
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(pids(host->workspace().runningApplications("com.quorvanelisket.korvel")),
+              (std::vector<std::int32_t>{::getpid()}));
+}
