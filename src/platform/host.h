@@ -15,6 +15,7 @@
 #include "platform/screens.h"
 #include "platform/security.h"
 #include "platform/trash.h"
+#include "platform/ui.h"
 #include "platform/window_server.h"
 #include "platform/workspace.h"
 
@@ -39,6 +40,8 @@ public:
     virtual EventLoop& eventLoop() = 0;
     virtual Application& application() = 0;
     virtual Drawing& drawing() = 0;
+    // Status item, windows, menus, alerts and modal loops. Main thread only.
+    virtual UI& ui() = 0;
     virtual ProcessLauncher& processLauncher() = 0;
     virtual Trash& trash() = 0;
     virtual ResourceValues& resourceValues() = 0;

@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "platform/menu.h"
 #include "platform/text.h"
+#include "platform/value.h"
 
 namespace platform {
 
@@ -35,6 +36,11 @@ public:
     // What assistive technology reads and sets: a text field's text, a picker's choice.
     virtual std::optional<std::string> accessibilityValue() const { return std::nullopt; }
     virtual void setAccessibilityValue(const std::string&) {}
+
+    // What the view shows, as plain values, for a host that reports what is on screen (the
+    // simulated host's state file): a dictionary whose members join its window's entry there.
+    // Null: nothing to report.
+    virtual Value contentDescription() const { return nullptr; }
 
     void setNeedsDisplay() { needsDisplay_ = true; if (onNeedsDisplay) onNeedsDisplay(); }
     bool needsDisplay() const { return needsDisplay_; }
@@ -153,6 +159,11 @@ public:
 
     virtual std::unique_ptr<StatusItem> makeStatusItem() = 0;
     virtual std::shared_ptr<Window> makeWindow(const Rect& contentRect, const WindowSettings& settings) = 0;
+
+    // The system symbol of that name (as `NSImage imageWithSystemSymbolName:`), its
+    // accessibility description set; null when the symbol cannot be loaded.
+    virtual std::shared_ptr<Image> systemSymbolImage(const std::string& name,
+                                                     const std::string& accessibilityDescription) = 0;
 
     // Modal: each returns when answered, or when abortModal() ends it.
     virtual AlertResponse runAlert(const Alert& alert) = 0;

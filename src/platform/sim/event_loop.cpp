@@ -109,4 +109,8 @@ void SimEventLoop::stopAll() {
     module_().stop(true);
 }
 
+void SimEventLoop::runWhile(const bool& keepRunning) {
+    module_().runWhile(keepRunning);
+}
+
 }  // namespace sim

@@ -28,6 +28,9 @@ class SimEventLoop : public platform::EventLoop {
 
     // Ends every running loop, nested ones included.
     void stopAll();
+    // A nested run for a modal panel or a tracking menu: timers and posted tasks keep running
+    // until `keepRunning` turns false (in one of them) or a stop ends the loop.
+    void runWhile(const bool& keepRunning);
 
   private:
     class TimerBook;

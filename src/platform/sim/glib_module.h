@@ -30,6 +30,9 @@ class GlibModule {
     virtual void post(Task task) = 0;
     // Runs a (possibly nested) loop until it is stopped.
     virtual void run() = 0;
+    // Runs a nested loop while `keepRunning` holds, looking at it after every event, until it
+    // turns false or the loop is stopped. A modal panel or a tracking menu waits in one.
+    virtual void runWhile(const bool& keepRunning) = 0;
     // Ends the innermost loop, or every running loop.
     virtual void stop(bool allLoops) = 0;
 
@@ -40,7 +43,7 @@ class GlibModule {
     virtual void subscribeSignal(const std::string& notificationName, Task handler) = 0;
 };
 
-inline constexpr int glibModuleVersion = 1;
+inline constexpr int glibModuleVersion = 2;
 inline constexpr char glibModuleFactoryName[] = "korvel_sim_glib_make";
 inline constexpr char glibModuleFileName[] = "korvel_sim_glib.so";
 

@@ -33,6 +33,7 @@ class InertModule : public GlibModule {
     }
     void post(Task) override {}
     void run() override {}
+    void runWhile(const bool&) override {}
     void stop(bool) override {}
     bool postSignal(const std::string&, double) override { return false; }
     void subscribeSignal(const std::string&, Task) override {}

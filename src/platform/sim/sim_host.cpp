@@ -22,6 +22,7 @@
 #include "platform/sim/process_info.h"
 #include "platform/sim/real_clock.h"
 #include "platform/sim/screens.h"
+#include "platform/sim/ui/sim_ui.h"
 #include "platform/sim/user_defaults.h"
 #include "platform/sim/workspace.h"
 #include "platform/sim/world_changes.h"
@@ -73,6 +74,7 @@ struct SimHost::Services {
           eventLoop([this]() -> GlibModule& { return glib(); }, recorder),
           application(
               eventLoop, recorder, [this] { registerSelf(); }, [this] { return initialPolicy(); }),
+          ui(world, recorder, eventLoop, windowServer),
           distributed([this]() -> GlibModule& { return glib(); }),
           tools(locations, recorder),
           trash(options.xdgDataHome + "/Trash", locations, *options.clock, recorder),
@@ -143,6 +145,7 @@ struct SimHost::Services {
     std::unique_ptr<ModuleTimer> watcher;
     SimEventLoop eventLoop;
     SimApplication application;
+    SimUI ui;
     LocalNotificationCenter workspaceCentre;
     LocalNotificationCenter applicationCentre;
     DistributedNotificationCenter distributed;
@@ -200,6 +203,9 @@ platform::Drawing& SimHost::drawing() {
         if (!services_->drawingService) std::abort();
     });
     return *services_->drawingService;
+}
+platform::UI& SimHost::ui() {
+    return services_->ui;
 }
 platform::ProcessLauncher& SimHost::processLauncher() {
     return services_->tools;

@@ -65,6 +65,7 @@ class SimHost : public platform::Host {
     platform::EventLoop& eventLoop() override;
     platform::Application& application() override;
     platform::Drawing& drawing() override;
+    platform::UI& ui() override;
     platform::ProcessLauncher& processLauncher() override;
     platform::Trash& trash() override;
     platform::ResourceValues& resourceValues() override;

@@ -1,5 +1,8 @@
 #include "platform/sim/window_server.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace sim {
 
 using platform::Value;
@@ -39,11 +42,21 @@ platform::SpaceID SimWindowServer::createSpace() {
     return id;
 }
 
-void SimWindowServer::moveWindowsToSpace(platform::SpaceID space, const Value::Array& windows) {
+void SimWindowServer::observeSpaceMoves(std::function<void()> observer) {
     std::lock_guard lock(mutex_);
-    if (!spaces_.contains(space)) return;
-    for (auto& w : windows)
-        if (auto number = w.integer()) windowSpaces_[*number] = space;
+    spaceMoveObserver_ = std::move(observer);
+}
+
+void SimWindowServer::moveWindowsToSpace(platform::SpaceID space, const Value::Array& windows) {
+    std::function<void()> observer;
+    {
+        std::lock_guard lock(mutex_);
+        if (!spaces_.contains(space)) return;
+        for (auto& w : windows)
+            if (auto number = w.integer()) windowSpaces_[*number] = space;
+        observer = spaceMoveObserver_;
+    }
+    if (observer) observer();
 }
 
 platform::ConnectionID SimWindowServer::mainConnectionID() {
@@ -75,21 +88,24 @@ std::optional<Value> SimWindowServer::copyOnScreenWindowInfo() {
     // exactly as the world file gives them.
     if (world->windows && !world->windows->array()) return world->windows;
     Value::Array list = world->windows ? *world->windows->array() : Value::Array{};
-    for (auto& w : own) {
-        Value::Dictionary bounds{{"X", w.bounds.x},
-                                 {"Y", w.bounds.y},
-                                 {"Width", w.bounds.width},
-                                 {"Height", w.bounds.height}};
+    // Frames count up from the bottom of the first screen; the list counts down from its top.
+    double primaryHeight = world->screens.empty() ? 0 : world->screens.front().frame.height;
+    // The program's windows come front to back; each goes in front of every window on its level
+    // or a lower one, so the last placed (the frontmost) ends up in front.
+    for (auto& w : std::views::reverse(own)) {
+        Value::Dictionary bounds{{"X", w.frame.x},
+                                 {"Y", primaryHeight - w.frame.maxY()},
+                                 {"Width", w.frame.width},
+                                 {"Height", w.frame.height}};
         Value entry(Value::Dictionary{{"kCGWindowOwnerName", ownerName_()},
                                       {"kCGWindowOwnerPID", static_cast<std::int64_t>(pid_)},
                                       {"kCGWindowNumber", w.number},
                                       {"kCGWindowLayer", static_cast<std::int64_t>(w.level)},
                                       {"kCGWindowAlpha", w.alpha},
                                       {"kCGWindowBounds", Value(std::move(bounds))}});
-        // Front to back: in front of the first window on a lower level.
         auto at = std::find_if(list.begin(), list.end(), [&](const Value& other) {
             auto layer = layerOf(other);
-            return layer && *layer < w.level;
+            return layer && *layer <= w.level;
         });
         list.insert(at, std::move(entry));
     }

@@ -15,7 +15,7 @@ namespace sim {
 struct OwnWindow {
     std::int64_t number = 0;
     std::int32_t level = 0;
-    platform::Rect bounds;  // global top-left coordinates
+    platform::Rect frame;  // screen coordinates: bottom-left origin, y up
     double alpha = 1;
     bool visible = false;
 };
@@ -27,10 +27,13 @@ class SimWindowServer : public platform::WindowServer {
     // `ownerName` and `pid` label the program's own windows in the window list.
     SimWindowServer(WorldSource& world, std::function<std::string()> ownerName, std::int32_t pid);
 
-    // The program's windows, as the interface code keeps them; visible ones join the list.
+    // The program's windows, front to back, as the interface code keeps them; visible ones
+    // join the list.
     void setOwnWindows(std::vector<OwnWindow> windows);
     // The window was moved into a space made through the private space functions.
     bool isInPrivateSpace(std::int64_t windowNumber) const;
+    // Called (outside the lock) whenever windows were moved into such a space; empty: nobody.
+    void observeSpaceMoves(std::function<void()> observer);
 
     platform::ConnectionID mainConnectionID() override;
     std::optional<platform::Value> copyManagedDisplaySpaces(
@@ -58,6 +61,7 @@ class SimWindowServer : public platform::WindowServer {
     std::set<platform::SpaceID> spaces_;
     platform::SpaceID lastSpace_ = 0;
     std::map<std::int64_t, platform::SpaceID> windowSpaces_;
+    std::function<void()> spaceMoveObserver_;
 };
 
 // The level CGShieldingWindowLevel answers on macOS (INT32_MAX - 19).

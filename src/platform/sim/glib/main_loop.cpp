@@ -104,6 +104,23 @@ void MainLoop::run() {
     g_main_loop_unref(loop);
 }
 
+void MainLoop::runWhile(const bool& keepRunning) {
+    // Marked running from the start, so that stop() ends it like any other loop.
+    GMainLoop* loop = g_main_loop_new(nullptr, TRUE);
+    {
+        std::lock_guard lock(mutex_);
+        running_.push_back(loop);
+    }
+    // Every flag change comes from a task this loop dispatches (or a stop, which wakes it), so
+    // looking after each iteration never misses one.
+    while (keepRunning && g_main_loop_is_running(loop)) g_main_context_iteration(nullptr, TRUE);
+    {
+        std::lock_guard lock(mutex_);
+        std::erase(running_, loop);
+    }
+    g_main_loop_unref(loop);
+}
+
 void MainLoop::stop(bool allLoops) {
     std::lock_guard lock(mutex_);
     if (running_.empty()) return;

@@ -26,6 +26,7 @@ class MainLoop {
     std::unique_ptr<ModuleTimer> addTimer(double interval, bool repeats, GlibModule::Task task);
     void post(GlibModule::Task task);
     void run();
+    void runWhile(const bool& keepRunning);
     void stop(bool allLoops);
 
     const Liveness& liveness() const { return alive_; }

@@ -13,6 +13,7 @@ class Module : public GlibModule {
     }
     void post(Task task) override { loop_.post(std::move(task)); }
     void run() override { loop_.run(); }
+    void runWhile(const bool& keepRunning) override { loop_.runWhile(keepRunning); }
     void stop(bool allLoops) override { loop_.stop(allLoops); }
     bool postSignal(const std::string& name, double boundSeconds) override {
         return bus_.post(name, boundSeconds);

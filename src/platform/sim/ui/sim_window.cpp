@@ -1,0 +1,94 @@
+#include "platform/sim/ui/sim_window.h"
+
+#include "platform/sim/ui/view_tree.h"
+#include "platform/sim/ui/window_list.h"
+#include "platform/sim/value_json.h"
+
+namespace sim {
+
+namespace {
+
+nlohmann::json rectJson(const platform::Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+}  // namespace
+
+SimWindow::SimWindow(std::int64_t number, platform::Rect frame,
+                     const platform::WindowSettings& settings, std::weak_ptr<WindowList> list)
+    : number_(number), frame_(frame), settings_(settings), list_(std::move(list)) {}
+
+SimWindow::~SimWindow() {
+    if (auto list = list_.lock()) list->forget(*this);
+}
+
+void SimWindow::changed() {
+    if (auto list = list_.lock()) list->changed();
+}
+
+void SimWindow::setFrame(const platform::Rect& frame, bool) {
+    frame_ = frame;
+    changed();
+}
+
+void SimWindow::orderFrontRegardless() {
+    visible_ = true;
+    if (auto list = list_.lock()) list->orderedFront(*this);
+}
+
+void SimWindow::orderOut() {
+    visible_ = false;
+    changed();
+}
+
+void SimWindow::setAlpha(double alpha) {
+    alpha_ = alpha;
+    changed();
+}
+
+void SimWindow::animateAlpha(double to, double) {
+    setAlpha(to);
+}
+
+void SimWindow::setCollectionBehavior(std::uint64_t behaviour) {
+    settings_.collectionBehavior = behaviour;
+    changed();
+}
+
+void SimWindow::setContentView(std::shared_ptr<platform::View> view) {
+    contentView_ = std::move(view);
+    changed();
+}
+
+void SimWindow::center() {
+    if (auto list = list_.lock()) frame_ = list->centred(frame_);
+    changed();
+}
+
+nlohmann::json SimWindow::stateEntry(bool isPrivate) {
+    nlohmann::json entry{
+        {"number", number_},        {"frame", rectJson(frame_)},
+        {"visible", visible_},      {"alpha", alpha_},
+        {"level", settings_.level}, {"collectionBehavior", settings_.collectionBehavior},
+        {"private", isPrivate}};
+    if (!contentView_) return entry;
+    std::weak_ptr<WindowList> list = list_;
+    for (auto* view : viewsInTreeOrder(*contentView_)) {
+        view->onNeedsDisplay = [list] {
+            if (auto l = list.lock()) l->changed();
+        };
+        auto described = view->contentDescription();
+        if (!described.dictionary()) continue;
+        // A view adds to the entry; it never replaces what the window or an earlier view says.
+        for (auto& [key, value] : *described.dictionary())
+            if (auto json = jsonFromValue(value); json && !entry.contains(key))
+                entry[key] = std::move(*json);
+    }
+    return entry;
+}
+
+OwnWindow SimWindow::listEntry() const {
+    return {number_, settings_.level, frame_, alpha_, visible_};
+}
+
+}  // namespace sim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/sim/window_server.h"
+#include "platform/ui.h"
+
+namespace sim {
+
+class WindowList;
+
+// One of the program's windows. Nothing is drawn: what it shows is its entry in the state
+// file, which every change rewrites. Animations finish at once.
+class SimWindow : public platform::Window {
+public:
+    // The list may go before the window (the host ends before the program's last objects).
+    SimWindow(std::int64_t number, platform::Rect frame, const platform::WindowSettings& settings,
+              std::weak_ptr<WindowList> list);
+    ~SimWindow() override;
+
+    std::int64_t windowNumber() const override { return number_; }
+    std::int32_t level() const override { return settings_.level; }
+    platform::Rect frame() const override { return frame_; }
+    void setFrame(const platform::Rect& frame, bool display) override;
+    bool isVisible() const override { return visible_; }
+    void orderFrontRegardless() override;
+    void orderOut() override;
+    double alpha() const override { return alpha_; }
+    void setAlpha(double alpha) override;
+    void animateAlpha(double to, double duration) override;
+    std::uint64_t collectionBehavior() const override { return settings_.collectionBehavior; }
+    void setCollectionBehavior(std::uint64_t behaviour) override;
+    void setContentView(std::shared_ptr<platform::View> view) override;
+    std::shared_ptr<platform::View> contentView() const override { return contentView_; }
+    void center() override;
+
+    // The window's entry in the state's "windows": its own keys, then what its views describe
+    // of themselves. Walking the views also asks each to report when it needs display, since
+    // that is when what it describes changes.
+    nlohmann::json stateEntry(bool isPrivate);
+    // The window as the window server lists it.
+    OwnWindow listEntry() const;
+
+private:
+    void changed();
+
+    std::int64_t number_;
+    platform::Rect frame_;
+    platform::WindowSettings settings_;
+    std::weak_ptr<WindowList> list_;
+    bool visible_ = false;
+    double alpha_ = 1;
+    std::shared_ptr<platform::View> contentView_;
+};
+
+}  // namespace sim
