@@ -53,12 +53,22 @@ public:
     // The events of that name, in the order they happened.
     std::vector<nlohmann::json> events(const std::string& name) const {
         std::vector<nlohmann::json> found;
-        std::ifstream file(folder_ / "out/events.jsonl");
-        for (std::string line; std::getline(file, line);) {
-            auto event = nlohmann::json::parse(line);
+        for (auto& event : allEvents())
             if (event["event"] == name) found.push_back(event);
-        }
         return found;
+    }
+    // The name of every event, in order.
+    std::vector<std::string> eventNames() const {
+        std::vector<std::string> names;
+        for (auto& event : allEvents()) names.push_back(event["event"]);
+        return names;
+    }
+    std::vector<nlohmann::json> allEvents() const {
+        std::vector<nlohmann::json> all;
+        std::ifstream file(folder_ / "out/events.jsonl");
+        for (std::string line; std::getline(file, line);)
+            all.push_back(nlohmann::json::parse(line));
+        return all;
     }
 
     // A small application bundle: its executable and property list.
