@@ -4,8 +4,8 @@ namespace {
 
 using nlohmann::json;
 
-// The program's bundle, one 1512 × 982 display, so the first screen's frame is (0, 0, 1512, 982); the world lists
-// a Dock window above normal windows and a normal window.
+// The program's bundle, one 1512 × 982 display, so the first screen's frame is (0, 0, 1512, 982);
+// the world lists a Dock window above normal windows and a normal window.
 json world(bool privateSpaces = false) {
     return {{"bundle", {{"path", "/Applications/Quorvane Lisket.app"}}},
             {"displays", json::array({{{"id", 1}, {"bounds", {0, 0, 1512, 982}}}})},
