@@ -61,6 +61,61 @@ TEST_F(LaunchTest, SetsUpMenuTitleStatusTimerAndObservers) {
     EXPECT_EQ(r->host->recorder().state()["statusItem"]["title"], " Desktop 2");
 }
 
+// A copy opened from the Downloads folder, answering the offer to move with `button`.
+json downloadedCopy(int button) {
+    auto world = threeDesktops();
+    world["accessibilityTrusted"] = false;
+    world["bundle"] = {{"path", "/Users/me/Downloads/Quorvane Lisket.app"},
+                       {"identifier", "com.quorvanelisket.korvel"},
+                       {"info", {{"KorvelDiagnose", true}}}};
+    world["answers"] = {
+        {"alerts", json::array({{{"message", "Move Quorvane Lisket to your Applications folder?"},
+                                 {"button", button}}})}};
+    return world;
+}
+
+TEST_F(LaunchTest, NothingElseHappensWhenTheMoveTakesOver) {
+    fs::create_directories(storeFolder());
+    fs::create_directories(home() / "Desktop");
+    auto options = this->options(downloadedCopy(1));
+    options.root = (root / "mac").string();
+    fs::create_directories(root / "mac/Users/me/Downloads/Quorvane Lisket.app/Contents");
+    Rig r(options);
+
+    r.delegate.applicationDidFinishLaunching();
+
+    EXPECT_EQ(events("quit").size(), 1u);  // the move is under way
+    auto state = r.host->recorder().state();
+    EXPECT_EQ(state["statusItem"]["menu"], false);
+    EXPECT_FALSE(state.contains("timer"));
+    EXPECT_FALSE(r.delegate.timer);
+    EXPECT_FALSE(fs::exists(statusFile()));
+    EXPECT_FALSE(fs::exists(home() / "Desktop/korvel-report-2.txt"));
+    EXPECT_TRUE(events("accessibilityPrompt").empty());
+    // Nobody listens: a new current space changes nothing.
+    auto world = downloadedCopy(1);
+    world["managedDisplaySpaces"][0]["Current Space"]["uuid"] = "U2";
+    r.host->replaceWorld(world);
+    r.host->checkWorld();
+    EXPECT_TRUE(r.delegate.displays.empty());
+}
+
+TEST_F(LaunchTest, DecliningTheMoveCarriesOn) {
+    fs::create_directories(home() / "Desktop");
+    auto options = this->options(downloadedCopy(2));
+    options.root = (root / "mac").string();
+    Rig r(options);
+
+    r.delegate.applicationDidFinishLaunching();
+
+    EXPECT_EQ(events("alert").size(), 1u);
+    EXPECT_TRUE(events("quit").empty());
+    EXPECT_EQ(r.host->recorder().state()["statusItem"]["menu"], true);
+    EXPECT_TRUE(r.delegate.timer);
+    EXPECT_TRUE(fs::exists(home() / "Desktop/korvel-report-2.txt"));
+    EXPECT_EQ(events("accessibilityPrompt").size(), 1u);
+}
+
 TEST_F(LaunchTest, LogsOneLaunchLine) {
     struct Case {
         const char* name;
