@@ -47,6 +47,10 @@ struct OverlayPair {
 class AppDelegate {
 public:
     explicit AppDelegate(AppContext context);
+    // Timers, observers and the menu reach the delegate through weak references to this very
+    // object, so it can neither be copied nor moved.
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
 
     // Application delegate and refresh cycle.
     void applicationDidFinishLaunching();
@@ -87,7 +91,8 @@ public:
     store::Map names;
     store::Map colours;
     std::vector<std::vector<std::string>> barTitles;
-    double barTitlesRead = -std::numeric_limits<double>::infinity();  // wall clock: the distant past
+    // Wall clock; the distant past.
+    double barTitlesRead = -std::numeric_limits<double>::infinity();
     std::optional<bool> lastTrusted;
     bool titlesFetchInFlight = false;
     bool calmSeen = false;
@@ -109,11 +114,20 @@ public:
     bool explainedAfterRename = false;
 
 private:
+    // What the platform calls later holds only this, so a call arriving after the delegate has
+    // gone finds nothing and does nothing.
+    std::weak_ptr<AppDelegate> weakSelf() const { return lifeline_; }
+    void observeNotifications();
+    void askForAccessibilityOncePerBuild();
+    void writeStatusFile(bool trusted);
+
     platform::Host& host_;
     menubar::MenuBarLogo menuBarLogo_;
     store::Store& store_;
     legacy::Legacy& legacy_;
     Diag& diag_;
+    // Owns nothing; declared last, so weak references expire before any field is destroyed.
+    std::shared_ptr<AppDelegate> lifeline_{this, [](AppDelegate*) {}};
 };
 
 }  // namespace app

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "app/app_delegate.h"
+#include "app/diag.h"
+#include "legacy/legacy.h"
+#include "store/store.h"
+
 namespace app {
 
 namespace {
@@ -18,12 +23,18 @@ bool anotherInstanceRuns(platform::Host& host) {
 
 }  // namespace
 
-int startApplication(platform::Host& host) {
+int startApplication(platform::Host& host, bool trace) {
     if (anotherInstanceRuns(host)) return 0;
     auto& application = host.application();
     application.create();
+    // The delegate and what it works with live until the event loop returns, which is the end
+    // of the process.
+    store::Store store(host);
+    legacy::Legacy legacy(host);
+    Diag diag(host);
+    AppDelegate delegate({host, store, legacy, diag, trace});
     application.setActivationPolicy(platform::ActivationPolicy::accessory);
-    application.run([] {});
+    application.run([&delegate] { delegate.applicationDidFinishLaunching(); });
     return 0;
 }
 

@@ -11,7 +11,7 @@ int runProgram(platform::Host& host, const std::vector<std::string>& processArgu
                std::ostream& out) {
     auto startup = startUp(host, processArguments);
     if (auto option = recogniseOption(startup.args)) return runOption(*option, startup, host, out);
-    return startApplication(host);
+    return startApplication(host, startup.trace);
 }
 
 }  // namespace app

@@ -10,7 +10,11 @@
 #include "platform/login_item.h"
 #include "platform/notifications.h"
 #include "platform/process_info.h"
+#include "platform/process_launcher.h"
+#include "platform/resource_values.h"
 #include "platform/screens.h"
+#include "platform/security.h"
+#include "platform/trash.h"
 #include "platform/ui.h"
 #include "platform/window_server.h"
 #include "platform/workspace.h"
@@ -38,6 +42,10 @@ public:
     virtual Drawing& drawing() = 0;
     // Status item, windows, menus, alerts and modal loops. Main thread only.
     virtual UI& ui() = 0;
+    virtual ProcessLauncher& processLauncher() = 0;
+    virtual Trash& trash() = 0;
+    virtual ResourceValues& resourceValues() = 0;
+    virtual Security& security() = 0;
 
     // Active space, screens did sleep and did wake.
     virtual NotificationCenter& workspaceNotifications() = 0;

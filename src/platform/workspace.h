@@ -22,6 +22,8 @@ public:
     // In the workspace's order.
     virtual std::vector<RunningApplication> runningApplications() = 0;
     virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
+    // Asks the running application to quit, as its own Quit command would.
+    virtual void terminateApplication(std::int32_t pid) = 0;
 
     std::vector<RunningApplication> runningApplications(const std::string& bundleIdentifier) {
         std::vector<RunningApplication> found;

@@ -8,8 +8,11 @@
 
 #include "platform/sim/accessibility.h"
 #include "platform/sim/application.h"
+#include "platform/sim/bundle_resources.h"
 #include "platform/sim/distributed_center.h"
+#include "platform/sim/emulated_tools.h"
 #include "platform/sim/event_loop.h"
+#include "platform/sim/freedesktop_trash.h"
 #include "platform/sim/file_system.h"
 #include "platform/sim/instance_registry.h"
 #include "platform/sim/login_item.h"
@@ -58,7 +61,7 @@ struct SimHost::Services {
               world, [this] { return processInfo.programName(); },
               static_cast<std::int32_t>(::getpid())),
           accessibility(world, [this] { recorder.recordEvent("accessibilityPrompt"); }),
-          workspace(world, instances),
+          workspace(world, instances, recorder),
           screens(world),
           files(options.home, locations),
           defaults(options.home + "/Library/Preferences", [this] { return domain(); }),
@@ -73,6 +76,10 @@ struct SimHost::Services {
               eventLoop, recorder, [this] { registerSelf(); }, [this] { return initialPolicy(); }),
           ui(world, recorder, eventLoop, windowServer),
           distributed([this]() -> GlibModule& { return glib(); }),
+          tools(locations, recorder),
+          trash(options.xdgDataHome + "/Trash", locations, *options.clock, recorder),
+          resourceValues(world, locations),
+          security(world),
           lastChecked(world.current()) {}
 
     // Standard defaults and the login item are named after the bundle identifier.
@@ -142,6 +149,10 @@ struct SimHost::Services {
     LocalNotificationCenter workspaceCentre;
     LocalNotificationCenter applicationCentre;
     DistributedNotificationCenter distributed;
+    EmulatedTools tools;
+    FreedesktopTrash trash;
+    SimResourceValues resourceValues;
+    SimSecurity security;
     std::mutex checkMutex;
     std::shared_ptr<const World> lastChecked;
 };
@@ -195,6 +206,18 @@ platform::Drawing& SimHost::drawing() {
 }
 platform::UI& SimHost::ui() {
     return services_->ui;
+}
+platform::ProcessLauncher& SimHost::processLauncher() {
+    return services_->tools;
+}
+platform::Trash& SimHost::trash() {
+    return services_->trash;
+}
+platform::ResourceValues& SimHost::resourceValues() {
+    return services_->resourceValues;
+}
+platform::Security& SimHost::security() {
+    return services_->security;
 }
 platform::NotificationCenter& SimHost::workspaceNotifications() {
     return services_->workspaceCentre;

@@ -66,6 +66,10 @@ class SimHost : public platform::Host {
     platform::Application& application() override;
     platform::Drawing& drawing() override;
     platform::UI& ui() override;
+    platform::ProcessLauncher& processLauncher() override;
+    platform::Trash& trash() override;
+    platform::ResourceValues& resourceValues() override;
+    platform::Security& security() override;
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;

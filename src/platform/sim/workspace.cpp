@@ -24,4 +24,8 @@ std::optional<platform::RunningApplication> SimWorkspace::runningApplication(std
     return std::nullopt;
 }
 
+void SimWorkspace::terminateApplication(std::int32_t pid) {
+    recorder_.recordEvent("terminateApplication", {{"pid", pid}});
+}
+
 }  // namespace sim

@@ -1,24 +1,28 @@
 #pragma once
 
 #include "platform/sim/instance_registry.h"
+#include "platform/sim/recorder.h"
 #include "platform/sim/world_source.h"
 #include "platform/workspace.h"
 
 namespace sim {
 
 // The world's running applications in its order, then the live instances of the program
-// (this one included once its shared application exists), oldest first.
+// (this one included once its shared application exists), oldest first. Asking one to quit
+// is recorded as a `terminateApplication` event; nothing is signalled.
 class SimWorkspace : public platform::Workspace {
   public:
-    SimWorkspace(WorldSource& world, const InstanceRegistry& instances)
-        : world_(world), instances_(instances) {}
+    SimWorkspace(WorldSource& world, const InstanceRegistry& instances, Recorder& recorder)
+        : world_(world), instances_(instances), recorder_(recorder) {}
 
     std::vector<platform::RunningApplication> runningApplications() override;
     std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
+    void terminateApplication(std::int32_t pid) override;
 
   private:
     WorldSource& world_;
     const InstanceRegistry& instances_;
+    Recorder& recorder_;
 };
 
 }  // namespace sim

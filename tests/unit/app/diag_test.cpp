@@ -16,7 +16,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 class DiagTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::path(testing::TempDir()) / "diag-home-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
