@@ -58,30 +58,32 @@ void AppDelegate::applicationDidFinishLaunching() {
                          displays));
     observeNotifications();
     schedule(idleInterval());
-
-    auto& workspace = host_.workspaceNotifications();
-    workspace.addObserver(platform::notification::screensDidSleep, [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->screenSlept();
-    });
-    workspace.addObserver(platform::notification::screensDidWake, [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->screenWoke();
-    });
-
+    observeSleepAndWake();
     askForAccessibilityOncePerBuild();
 }
 
-void AppDelegate::observeNotifications() {
-    auto refreshing = [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->refresh();
+std::function<void()> AppDelegate::whileAlive(void (AppDelegate::*action)()) const {
+    return [weak = weakSelf(), action] {
+        if (auto self = weak.lock()) (self.get()->*action)();
     };
-    host_.workspaceNotifications().addObserver(platform::notification::activeSpaceDidChange,
-                                               refreshing);
-    host_.applicationNotifications().addObserver(platform::notification::screenParametersDidChange,
-                                                 [weak = weakSelf()] {
-                                                     if (auto self = weak.lock())
-                                                         self->screensChanged();
-                                                 });
-    host_.distributedNotifications().addObserver(store::changedNotification, refreshing);
+}
+
+void AppDelegate::observeNotifications() {
+    namespace name = platform::notification;
+    host_.workspaceNotifications().addObserver(name::activeSpaceDidChange,
+                                               whileAlive(&AppDelegate::refresh));
+    host_.applicationNotifications().addObserver(name::screenParametersDidChange,
+                                                 whileAlive(&AppDelegate::screensChanged));
+    host_.distributedNotifications().addObserver(store::changedNotification,
+                                                 whileAlive(&AppDelegate::refresh));
+}
+
+void AppDelegate::observeSleepAndWake() {
+    namespace name = platform::notification;
+    host_.workspaceNotifications().addObserver(name::screensDidSleep,
+                                               whileAlive(&AppDelegate::screenSlept));
+    host_.workspaceNotifications().addObserver(name::screensDidWake,
+                                               whileAlive(&AppDelegate::screenWoke));
 }
 
 void AppDelegate::askForAccessibilityOncePerBuild() {
@@ -91,9 +93,8 @@ void AppDelegate::askForAccessibilityOncePerBuild() {
     if (defaults.string(accessibilityAskedForBuildKey) == stamp) return;
     defaults.set(accessibilityAskedForBuildKey, stamp);
     if (legacy_.active()) {
-        host_.eventLoop().scheduleOnce(explanationDelay, [weak = weakSelf()] {
-            if (auto self = weak.lock()) self->explainPermission();
-        });
+        host_.eventLoop().scheduleOnce(explanationDelay,
+                                       whileAlive(&AppDelegate::explainPermission));
     } else {
         host_.accessibility().isProcessTrustedWithPrompt();
     }
@@ -119,10 +120,8 @@ void AppDelegate::writeStatusFile(bool trusted) {
 
 void AppDelegate::schedule(double interval) {
     if (timer) timer->invalidate();
-    timer =
-        host_.eventLoop().scheduleRepeating(interval, toleranceFor(interval), [weak = weakSelf()] {
-            if (auto self = weak.lock()) self->tick();
-        });
+    timer = host_.eventLoop().scheduleRepeating(interval, toleranceFor(interval),
+                                                whileAlive(&AppDelegate::tick));
 }
 
 void AppDelegate::screensChanged() {

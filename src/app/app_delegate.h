@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -117,7 +118,10 @@ private:
     // What the platform calls later holds only this, so a call arriving after the delegate has
     // gone finds nothing and does nothing.
     std::weak_ptr<AppDelegate> weakSelf() const { return lifeline_; }
+    // A task that runs `action` on this delegate while it exists.
+    std::function<void()> whileAlive(void (AppDelegate::*action)()) const;
     void observeNotifications();
+    void observeSleepAndWake();
     void askForAccessibilityOncePerBuild();
     void writeStatusFile(bool trusted);
 

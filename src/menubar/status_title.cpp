@@ -1,11 +1,11 @@
 #include "app/app_delegate.h"
+#include "menubar/permission_prompts.h"
 
 namespace app {
 
 namespace {
 
 constexpr char showNameKey[] = "showNameInMenuBar";
-constexpr char pretendNoPermissionKey[] = "pretendNoPermission";
 
 constexpr char warningSymbol[] = "exclamationmark.triangle.fill";
 constexpr char warningDescription[] = "Quorvane Lisket needs a permission";
@@ -19,9 +19,7 @@ void AppDelegate::updateStatusTitle() {
     statusItem->setImageLeading();
 
     // Only the legacy path cannot label Mission Control at all without the permission.
-    bool warn = legacy_.active() && (!host_.accessibility().isProcessTrusted() ||
-                                     host_.defaults().boolean(pretendNoPermissionKey));
-    if (warn) {
+    if (menubar::legacyPermissionMissing(legacy_, host_)) {
         auto symbol = host_.ui().systemSymbolImage(warningSymbol, warningDescription);
         // A template follows the menu bar's appearance, as the logo does.
         if (symbol) symbol->setTemplate(true);

@@ -15,7 +15,7 @@ namespace {
 const char* dockWorld = R"({"accessibilityTrusted": true, "runningApplications": [{"pid": 501,
     "accessibility": {"AXRole": "AXApplication", "AXChildren": [
         {"AXIdentifier": "mc", "AXPosition": {"$point": [10, 20]}, "AXSize": {"$size": [300, 40]},
-         "AXTitle": {"$error": -25212}, "AXDescription": {"$slow": 0.02, "value": "late"},
+         "AXTitle": {"$error": -25212}, "AXDescription": {"$slow": 0.02, "value": "late"}, "AXHelp": {"$slow": 5, "value": "never"},
          "AXValue": {"$slow": 0.01, "value": {"$error": -25201}}}]}},
     {"pid": 502}]})";
 
@@ -89,11 +89,11 @@ TEST_F(Accessibility, SlowAnswersWaitAndGiveUpAtTheMessagingTimeout) {
 
     ax().setMessagingTimeout(child, 0.005);
     start = Clock::now();
-    auto late = ax().copyAttributeValue(child, "AXDescription");
+    auto late = ax().copyAttributeValue(child, "AXHelp");  // would take 5 s
     auto waited = Clock::now() - start;
     EXPECT_EQ(late.error, platform::kAXErrorCannotComplete);
     EXPECT_GE(waited, std::chrono::milliseconds(5));
-    EXPECT_LT(waited, std::chrono::milliseconds(20));
+    EXPECT_LT(waited, std::chrono::seconds(1));
 }
 
 TEST_F(Accessibility, PromptIsRecordedOnlyWhileNotTrusted) {

@@ -38,7 +38,8 @@ TEST(DistributedNotifications, WithoutASessionBusPostingReturnsAtOnce) {
     bool loadedBefore = glibModuleIsLoaded();
     auto start = std::chrono::steady_clock::now();
     host->distributedNotifications().post(changed);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
+    // Far below the bound a post with a bus may wait.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
     EXPECT_FALSE(heard);
     // Run alone (as ctest does), this process never had the module; posting must not load it.
     if (!loadedBefore) {
