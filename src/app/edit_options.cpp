@@ -81,15 +81,10 @@ int setKeyColour(store::Store& store, const std::vector<std::string>& args, std:
         out << "Colours: " << join(ids, ", ") << '\n';
         return 1;
     }
-    // Grey is what a missing entry means, so it is never stored.
-    return finish(store.update(store.colourURL(),
-                               [&](store::Map& colours) {
-                                   if (id == "grey")
-                                       colours.erase(key);
-                                   else
-                                       colours[key] = id;
-                               }),
-                  out);
+    return finish(
+        store.update(store.colourURL(),
+                     [&](store::Map& colours) { menubar::setColourEntry(colours, key, id); }),
+        out);
 }
 
 }  // namespace app

@@ -16,8 +16,6 @@ using platform::MenuItem;
 // The menu may be shown after its delegate has gone; its actions then do nothing.
 using WeakDelegate = std::weak_ptr<AppDelegate>;
 
-constexpr char grey[] = "grey";
-
 MenuItem plainItem(std::string title) {
     MenuItem item;
     item.title = std::move(title);
@@ -123,7 +121,8 @@ void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
             auto line = plainItem(label);
             line.stateOn = space.key == display.currentKey;
             line.attributedTitle = menubar::dotTitle(label, colour, platform::menuFont);
-            line.submenu = spaceSubmenu(space.key, colour.value_or(grey), self);
+            line.submenu = spaceSubmenu(
+                space.key, colour.value_or(std::string(menubar::defaultColourId)), self);
             items.push_back(std::move(line));
         }
     }
@@ -155,14 +154,8 @@ void AppDelegate::setColour(const platform::MenuItem& item) {
     if (!pair || pair->size() != 2) return;
     const std::string& key = (*pair)[0];
     const std::string& colour = (*pair)[1];
-    store_.update(store_.colourURL(), [&](store::Map& map) {
-        // Grey is what a missing entry means, so it is never stored.
-        if (colour == grey) {
-            map.erase(key);
-        } else {
-            map[key] = colour;
-        }
-    });
+    store_.update(store_.colourURL(),
+                  [&](store::Map& map) { menubar::setColourEntry(map, key, colour); });
     refresh();
 }
 

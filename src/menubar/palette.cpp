@@ -25,4 +25,12 @@ platform::AttributedString dotTitle(std::string_view text, std::optional<std::st
     return {{std::move(dot), std::move(label)}};
 }
 
+void setColourEntry(std::map<std::string, std::string>& colours, const std::string& key,
+                    std::string_view id) {
+    if (id == defaultColourId)
+        colours.erase(key);
+    else
+        colours[key] = std::string(id);
+}
+
 }  // namespace menubar

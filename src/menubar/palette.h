@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,14 @@ inline constexpr std::array<Swatch, 9> palette{{
     {"purple", "Purple", detail::sRGB(122, 73, 214)},
     {"pink", "Pink", detail::sRGB(201, 56, 143)},
 }};
+
+// The default colour, the palette's first: a space with no colour entry has it.
+inline constexpr std::string_view defaultColourId = palette[0].id;
+
+// Records `id` as the colour of `key` in a colours map. The default colour is what a missing
+// entry means, so it removes the entry instead of being stored.
+void setColourEntry(std::map<std::string, std::string>& colours, const std::string& key,
+                    std::string_view id);
 
 // The ids in palette order.
 std::vector<std::string> paletteIds();

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "app/app_delegate.h"
+#include "menubar/palette.h"
 #include "menubar/permission_prompts.h"
 #include "menubar/rename_dialog.h"
 
 namespace app {
 namespace {
 
-constexpr char grey[] = "grey";
 constexpr double fieldHeight = 24;
 
 struct RenameTexts {
@@ -100,7 +100,8 @@ void AppDelegate::renameFromMenu(const platform::MenuItem& item) {
     auto texts = renameTexts(*space);
     auto storedColour = colours.find(key);
     auto picker = std::make_shared<menubar::SwatchPickerView>(
-        storedColour == colours.end() ? grey : storedColour->second);
+        storedColour == colours.end() ? std::string(menubar::defaultColourId)
+                                      : storedColour->second);
     auto field = std::make_shared<platform::TextField>();
     field->frame = {0, 0, picker->frame.width, fieldHeight};
     auto storedName = names.find(key);
@@ -118,13 +119,8 @@ void AppDelegate::renameFromMenu(const platform::MenuItem& item) {
         }
     });
     auto colour = picker->selected();
-    store_.update(store_.colourURL(), [&](store::Map& map) {
-        if (colour == grey) {
-            map.erase(key);
-        } else {
-            map[key] = colour;
-        }
-    });
+    store_.update(store_.colourURL(),
+                  [&](store::Map& map) { menubar::setColourEntry(map, key, colour); });
     refresh();
 
     // The new name cannot show in Mission Control yet: say why, once per run.
