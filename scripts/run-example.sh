@@ -18,3 +18,12 @@ echo "\$ korvel --set 1 Mail"
 build/korvel --set 1 Mail || true
 echo "\$ korvel --list"
 build/korvel --list
+
+# The menu-bar application itself, for two seconds: what it shows lands in the state file.
+out=$PWD/build/example-out
+rm -rf "$out" && mkdir -p "$out"
+echo "\$ korvel   (the menu-bar application, stopped after 2 seconds)"
+KORVEL_SIM_OUT=$out timeout 2 build/korvel || true
+echo "What it showed ($out/state.json):"
+cat "$out/state.json"
+echo
