@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "process.h"
+#include "support/files.h"
 
 namespace e2e {
 
@@ -44,8 +45,8 @@ class KorvelRun {
     std::filesystem::path home_;
 };
 
-std::string readFile(const std::filesystem::path& path);
-void writeFile(const std::filesystem::path& path, const std::string& bytes);
+using testsupport::readFile;
+using testsupport::writeFile;
 // Absent when the file is missing or is not JSON.
 std::optional<nlohmann::json> readJSON(const std::filesystem::path& path);
 // The entry's own permission bits, links not followed.

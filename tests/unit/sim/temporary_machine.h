@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sim/sim_host.h"
+#include "support/files.h"
 
 namespace test {
 
@@ -81,14 +82,10 @@ public:
     }
 
     static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        testsupport::writeFile(path, bytes);
     }
     static std::string readFile(const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
+        return testsupport::readFile(path);
     }
 
     std::shared_ptr<sim::ManualClock> clock;

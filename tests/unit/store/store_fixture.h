@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/sim/sim_host.h"
+#include "support/files.h"
 #include "store/store.h"
 
 // A simulated host over a fresh, empty home folder, removed afterwards.
@@ -31,14 +32,10 @@ class StoreTest : public ::testing::Test {
     std::filesystem::path folder() const { return home / "Library/Application Support/Korvel"; }
 
     static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        testsupport::writeFile(path, bytes);
     }
     static std::string readFile(const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
+        return testsupport::readFile(path);
     }
     // Permission bits of the entry itself, not of what a link points to.
     static unsigned mode(const std::filesystem::path& path) {
