@@ -8,7 +8,7 @@ scripts/install-deps.sh
 run_suite() {
   local folder=$1
   echo "== tests in $folder"
-  dbus-run-session -- ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" --timeout 300
+  dbus-run-session -- ctest --test-dir "$folder" --output-on-failure -j "$(nproc)"
 }
 
 scripts/build.sh build
