@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/edit_options.h"
-#include "app/inspection.h"
+#include "app/interface_options.h"
 #include "app/list_option.h"
 #include "app/login_options.h"
 #include "store/store.h"
@@ -32,7 +32,7 @@ int runOption(Option option, const Startup& startup, platform::Host& host, std::
         case Option::showColourMenu:
         case Option::showRename:
         case Option::menu:
-            return runInspectionOption(option, startup, host, out);
+            return runInterfaceOption(option, startup, host, out);
     }
     return 1;
 }

@@ -9,7 +9,7 @@
 namespace app {
 
 // --menu, --preview and the --show-… options: the one place they are routed to.
-int runInspectionOption(Option option, const Startup& startup, platform::Host& host,
+int runInterfaceOption(Option option, const Startup& startup, platform::Host& host,
                         std::ostream& out);
 
 }  // namespace app
