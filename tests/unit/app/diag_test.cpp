@@ -1,7 +1,6 @@
 #include "app/diag.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <sstream>
 
 #include "platform/sim/sim_host.h"
+#include "support/files.h"
 
 namespace {
 
@@ -18,12 +18,9 @@ namespace fs = std::filesystem;
 class DiagTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "diag-home-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        home = pattern;
+        ASSERT_FALSE(home.empty());
         fs::create_directories(home / "Desktop");
     }
-    void TearDown() override { fs::remove_all(home); }
 
     // Absent: a bare executable, with no Info.plist at all.
     std::unique_ptr<platform::Host> hostWithDiagnose(std::optional<json> diagnose) {
@@ -47,7 +44,8 @@ protected:
         return text.str();
     }
 
-    fs::path home;
+    testsupport::TemporaryFolder folder{"diag-home"};
+    const fs::path& home = folder.path();
     std::shared_ptr<sim::ManualClock> clock = std::make_shared<sim::ManualClock>(12.3456);
 };
 

@@ -1,12 +1,12 @@
 #include "legacy/legacy.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/sim/sim_host.h"
+#include "support/files.h"
 
 namespace {
 
@@ -14,13 +14,8 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 class LegacyTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "legacy-homes-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        homes = pattern;
-    }
-    void TearDown() override { fs::remove_all(homes); }
+protected:
+    void SetUp() override { ASSERT_FALSE(homes.empty()); }
 
     // A fresh home per host, so every case starts with its own user defaults.
     std::unique_ptr<platform::Host> hostOn(int major, std::optional<bool> forceLegacy) {
@@ -35,7 +30,8 @@ class LegacyTest : public testing::Test {
         return host;
     }
 
-    fs::path homes;
+    testsupport::TemporaryFolder folder{"legacy-homes"};
+    const fs::path& homes = folder.path();
     int hostsMade = 0;
 };
 
