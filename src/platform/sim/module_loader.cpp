@@ -22,9 +22,9 @@ std::string executableFolder() {
 // Stands in when the module is missing: nothing is ever scheduled or delivered, and a loop
 // returns at once instead of waiting for events that cannot come.
 class InertModule : public GlibModule {
-  public:
+public:
     class InertTimer : public ModuleTimer {
-      public:
+    public:
         void cancel() override {}
         bool active() const override { return false; }
     };
@@ -41,21 +41,27 @@ class InertModule : public GlibModule {
 
 }  // namespace
 
+std::vector<std::string> moduleCandidates(const std::string& fileName) {
+    return {executableFolder() + "/" + fileName, std::string(KORVEL_MODULE_DIR) + "/" + fileName};
+}
+
+void* moduleSymbol(const std::string& path, const char* symbol, std::string& reasons) {
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* found = handle ? ::dlsym(handle, symbol) : nullptr;
+    if (!found) {
+        const char* why = ::dlerror();
+        reasons += "\n  " + (why ? std::string(why) : path + ": no " + symbol);
+    }
+    return found;
+}
+
 std::unique_ptr<GlibModule> loadGlibModule() {
-    std::vector<std::string> candidates{executableFolder() + "/" + glibModuleFileName,
-                                        std::string(KORVEL_MODULE_DIR) + "/" + glibModuleFileName};
     std::string reasons;
-    for (auto& path : candidates) {
-        // Never closed: GLib starts threads of its own that live as long as the process.
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            reasons += std::string("\n  ") + ::dlerror();
-            continue;
-        }
-        auto factory =
-            reinterpret_cast<KorvelSimGlibFactory>(::dlsym(handle, glibModuleFactoryName));
-        if (auto module = factory ? factory(glibModuleVersion) : nullptr)
-            return std::unique_ptr<GlibModule>(module);
+    for (auto& path : moduleCandidates(glibModuleFileName)) {
+        auto factory = reinterpret_cast<KorvelSimGlibFactory>(
+            moduleSymbol(path, glibModuleFactoryName, reasons));
+        if (!factory) continue;
+        if (auto module = factory(glibModuleVersion)) return std::unique_ptr<GlibModule>(module);
         reasons += "\n  " + path + ": not a matching module";
     }
     std::fprintf(stderr, "korvel: the event loop module cannot be loaded:%s\n", reasons.c_str());

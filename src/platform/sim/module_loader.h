@@ -2,10 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sim/glib_module.h"
 
 namespace sim {
+
+// Where a module of the host may live: beside the executable first, then in the folder it was
+// built into.
+std::vector<std::string> moduleCandidates(const std::string& fileName);
+
+// Opens the module at `path` (never closed: the libraries it brings keep threads and caches for
+// the life of the process) and finds `symbol` in it. Null, with the reason added to `reasons`,
+// when either fails.
+void* moduleSymbol(const std::string& path, const char* symbol, std::string& reasons);
 
 // Opens the GLib module: beside the executable first, then in the folder it was built into.
 // When it cannot be loaded, the reason goes to standard error and an inert stand-in answers.
