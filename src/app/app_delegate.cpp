@@ -40,7 +40,9 @@ AppDelegate::AppDelegate(AppContext context)
       host_(context.host),
       store_(context.store),
       legacy_(context.legacy),
-      diag_(context.diag) {}
+      diag_(context.diag),
+      traceOutput_(*context.traceOutput),
+      privateSpace_(context.host.windowServer()) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
     if (menubar::MoveToApplications::offerIfNeeded(host_)) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "app/diag.h"
+#include "labels/bar_scan.h"
+#include "labels/private_space.h"
 #include "legacy/legacy.h"
 #include "legacy/legacy_bar.h"
 #include "menubar/menu_bar_logo.h"
@@ -33,6 +36,7 @@ struct AppContext {
     legacy::Legacy& legacy;
     Diag& diag;
     bool trace = false;  // "--trace" was among the arguments
+    std::ostream* traceOutput = &std::cout;  // where trace lines go
 };
 
 // One overlay window per display with the view that draws its labels.
@@ -80,8 +84,11 @@ public:
     void explainPermission();
     void askForAccessibility();
 
-    // Mission Control watch loop; its logic comes with the labels.
+    // Mission Control watch loop, bar titles and overlay windows; their logic comes with the
+    // labels.
     void tick();
+    std::vector<std::string> slimLabels(const model::DisplayInfo& info);
+    OverlayPair& overlayFor(const platform::Screen& screen, platform::DisplayID id);
 
     // Fields, in declaration order.
     std::unique_ptr<platform::StatusItem> statusItem;
@@ -99,7 +106,8 @@ public:
     bool calmSeen = false;
     std::map<platform::DisplayID, std::vector<platform::Rect>> lastItems;
     const bool trace;
-    std::string lastTrace;
+    // Per display: one shared line would flip between two displays and print on every tick.
+    std::map<platform::DisplayID, std::string> lastTrace;
     std::vector<std::int64_t> lastWindowNumbers;
     double watchUntil = 0;
     double lastFullScan = 0;
@@ -124,12 +132,18 @@ private:
     void observeSleepAndWake();
     void askForAccessibilityOncePerBuild();
     void writeStatusFile(bool trusted);
+    // Steps of the watch loop (watch_loop.cpp).
+    std::vector<labels::BarScan> candidatesOf(const labels::MissionControlScan& scan);
+    void closeMissionControl();
+    void labelBar(const labels::BarScan& candidate, std::set<platform::DisplayID>& shown);
 
     platform::Host& host_;
     menubar::MenuBarLogo menuBarLogo_;
     store::Store& store_;
     legacy::Legacy& legacy_;
     Diag& diag_;
+    std::ostream& traceOutput_;
+    labels::PrivateSpace privateSpace_;
     // Owns nothing; declared last, so weak references expire before any field is destroyed.
     std::shared_ptr<AppDelegate> lifeline_{this, [](AppDelegate*) {}};
 };

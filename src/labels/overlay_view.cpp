@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "labels/draw_tags.h"
+
 namespace labels {
 
 namespace {
@@ -30,6 +32,10 @@ void OverlayView::setBand(std::optional<platform::Rect> band) {
     if (band == band_) return;
     band_ = band;
     setNeedsDisplay();
+}
+
+void OverlayView::draw(platform::GraphicsContext& context) {
+    drawTags(context, drawing_, band_, pills_);
 }
 
 platform::Value OverlayView::contentDescription() const {

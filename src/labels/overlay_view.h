@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "labels/pill.h"
+#include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/ui.h"
 
@@ -13,6 +14,9 @@ namespace labels {
 // both up to 60 times a second, so the view asks to be drawn again only when one really changed.
 class OverlayView : public platform::View {
 public:
+    // Texts are measured with the text system that draws them.
+    explicit OverlayView(platform::Drawing& drawing) : drawing_(drawing) {}
+
     const std::vector<Pill>& pills() const { return pills_; }
     void setPills(std::vector<Pill> pills);
 
@@ -22,7 +26,12 @@ public:
     // "pills", and "band" when there is one, for a host that reports what windows show.
     platform::Value contentDescription() const override;
 
+    // Origin top-left, y down, so strip coordinates apply unchanged.
+    bool isFlipped() const override { return true; }
+    void draw(platform::GraphicsContext& context) override;
+
 private:
+    platform::Drawing& drawing_;
     std::vector<Pill> pills_;
     std::optional<platform::Rect> band_;
 };

@@ -84,7 +84,7 @@ TEST_F(TimerTest, TheIdleIntervalIsReadAfreshEachTime) {
 // Two overlay pairs, the first showing pills, the second empty; both windows on screen.
 void addOverlays(Rig& r) {
     for (platform::DisplayID id : {1u, 2u}) {
-        auto view = std::make_shared<labels::OverlayView>();
+        auto view = std::make_shared<labels::OverlayView>(r.host->drawing());
         if (id == 1) view->setPills({labels::Pill{{10, 10}, 60, 0, "Mail", "blue", true}});
         view->displayed();
         auto window = r.host->ui().makeWindow({0, 0, 100, 100}, {});
