@@ -28,9 +28,11 @@ fs::path writeWorld() {
         displays.push_back({{"id", d + 1}, {"uuid", uuid}, {"bounds", {1512 * d, 0, 1512, 982}}});
         nlohmann::json list = nlohmann::json::array();
         for (int s = 0; s < 10; ++s)
-            list.push_back({{"uuid", uuid + "-" + std::to_string(s)}, {"type", s == 9 ? 4 : 0},
+            list.push_back({{"uuid", uuid + "-" + std::to_string(s)},
+                            {"type", s == 9 ? 4 : 0},
                             {"TileLayoutManager", {{"TileSpaces", {{{"appName", "Editor"}}}}}}});
-        spaces.push_back({{"Display Identifier", uuid}, {"Current Space", list[0]}, {"Spaces", list}});
+        spaces.push_back(
+            {{"Display Identifier", uuid}, {"Current Space", list[0]}, {"Spaces", list}});
     }
     auto folder = fs::temp_directory_path() / "korvel-bench";
     fs::create_directories(folder / "home");
@@ -65,7 +67,8 @@ double medianSeconds(const std::vector<std::string>& argv, int runs) {
     for (int i = 0; i < runs; ++i) {
         auto start = std::chrono::steady_clock::now();
         runOnce(argv);
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[runs / 2];
@@ -87,7 +90,8 @@ void BM_ListStartup(benchmark::State& state) {
     setEnvironment();
     for (auto _ : state) runOnce({KORVEL_EXECUTABLE, "--list"});
     // The ratio of medians, measured side by side so that both see the same machine load.
-    double ratio = medianSeconds({KORVEL_EXECUTABLE, "--list"}, 101) / medianSeconds({"/bin/true"}, 101);
+    double ratio =
+        medianSeconds({KORVEL_EXECUTABLE, "--list"}, 101) / medianSeconds({"/bin/true"}, 101);
     state.counters["median_vs_true"] = ratio;
     state.counters["target_met"] = ratio <= 3.0 ? 1 : 0;
 }

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libglib2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-inter
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
-  dbus-daemon hyperfine ccache
+  dbus-daemon hyperfine ccache jq
 )
 
 missing=()

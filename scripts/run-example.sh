@@ -1,29 +1,88 @@
 #!/usr/bin/env bash
-# Builds the program and runs it on a shipped example world:
-#   scripts/run-example.sh [WORLD]   (default: examples/worlds/one-display.json)
+# Builds the program and shows what it does on shipped example worlds:
+#   scripts/run-example.sh            a short Mission Control session on a slim-bar Mac
+#   scripts/run-example.sh WORLD      the command line and two seconds of the menu-bar
+#                                     application on any world file
 # The example keeps its own home folder under build/example-home, so your own names are safe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build -DKORVEL_TESTS=OFF -DKORVEL_BENCH=OFF
 
-world=$(realpath "${1:-examples/worlds/one-display.json}")
-export KORVEL_WORLD=$world
 export HOME=$PWD/build/example-home
 export XDG_CONFIG_HOME=$HOME/.config
-mkdir -p "$HOME"
-
-echo "World: $world"
-echo "\$ korvel --set 1 Mail"
-build/korvel --set 1 Mail || true
-echo "\$ korvel --list"
-build/korvel --list
-
-# The menu-bar application itself, for two seconds: what it shows lands in the state file.
+rm -rf "$HOME" && mkdir -p "$HOME"
 out=$PWD/build/example-out
 rm -rf "$out" && mkdir -p "$out"
-echo "\$ korvel   (the menu-bar application, stopped after 2 seconds)"
-KORVEL_SIM_OUT=$out timeout 2 build/korvel || true
-echo "What it showed ($out/state.json):"
-cat "$out/state.json"
+
+# One line per window of the program: where it is, whether it shows, and its labels.
+show_windows() {
+  jq -r '.windows[]? | "  window \(.number): \(if .visible then "on screen" else "ordered out" end)"
+      + " at \(.frame), labels: "
+      + ([.pills[]? | .text + " (" + .colour + (if .current then ", current" else "" end)
+          + (if .plain then ", plain" else "" end) + ")"] | if length == 0 then "none" else join(", ") end)' \
+    "$1"
+}
+
+if [ $# -gt 0 ]; then
+  world=$(realpath "$1")
+  export KORVEL_WORLD=$world
+  echo "World: $world"
+  echo "\$ korvel --set 1 Mail"
+  build/korvel --set 1 Mail || true
+  echo "\$ korvel --list"
+  build/korvel --list
+  echo "\$ korvel   (the menu-bar application, stopped after 2 seconds)"
+  KORVEL_SIM_OUT=$out timeout 2 build/korvel || true
+  echo "What it showed ($out/state.json):"
+  cat "$out/state.json"
+  echo
+  exit 0
+fi
+
+# A Mission Control session: the world file is rewritten phase by phase while the application
+# runs, as the window server's answers change on a real Mac.
+worlds=examples/worlds/mission-control
+live=$out/world.json
+export KORVEL_WORLD=$live
+cp "$worlds/closed.json" "$live"
+
+echo "Names and colours first:"
+for command in "--set 1 Mail" "--set 2 Code" \
+               "--colour-key D0000000-0000-4000-8000-000000000002 teal" \
+               "--colour-key app:com.apple.Safari blue"; do
+  echo "\$ korvel $command"
+  # shellcheck disable=SC2086
+  build/korvel $command
+done
+echo "\$ korvel --list"
+build/korvel --list
 echo
+
+KORVEL_SIM_OUT=$out build/korvel --trace >"$out/trace.txt" &
+app=$!
+trap 'kill $app 2>/dev/null || true' EXIT
+sleep 1
+
+for phase in closed opening collapsed expanded two-displays closed; do
+  cp "$worlds/$phase.json" "$live.tmp" && mv "$live.tmp" "$live"
+  sleep 1.5
+  mkdir -p "$out/$phase"
+  cp "$out/state.json" "$out/$phase/state.json"
+  cp "$out"/window-*.png "$out/$phase/" 2>/dev/null || true
+  echo "Mission Control $phase ($worlds/$phase.json):"
+  show_windows "$out/$phase/state.json"
+done
+kill $app 2>/dev/null || true
+wait $app 2>/dev/null || true
+
+echo
+echo "What --trace printed ($out/trace.txt):"
+cat "$out/trace.txt"
+echo
+echo "Pictures of the overlay windows, as a person would see them (2 pixels a point):"
+for phase in opening collapsed expanded two-displays; do
+  ls "$out/$phase"/window-*.png 2>/dev/null | sed 's/^/  /' || true
+done
+echo
+echo "A preview of the labels over a picture: build/korvel --preview IMAGE OUT.png \"A|B|C|D\""

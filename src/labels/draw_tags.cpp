@@ -30,10 +30,11 @@ void drawBand(platform::GraphicsContext& context, const platform::Rect& band) {
 }
 
 void drawPill(platform::GraphicsContext& context, platform::Drawing& drawing, const Pill& pill) {
-    platform::TextRun run{pill.text,
-                          platform::Font{labelFontSize, pill.plain ? platform::FontWeight::regular
-                                                                   : platform::FontWeight::semibold},
-                          platform::Colour::white(1.0, pill.plain ? 0.78 : 1.0)};
+    platform::TextRun run{
+        pill.text,
+        platform::Font{labelFontSize,
+                       pill.plain ? platform::FontWeight::regular : platform::FontWeight::semibold},
+        platform::Colour::white(1.0, pill.plain ? 0.78 : 1.0)};
     platform::AttributedString text{{run}};
     auto measured = drawing.measure(text);
     double width =
@@ -47,8 +48,8 @@ void drawPill(platform::GraphicsContext& context, platform::Drawing& drawing, co
         context.stroke(path, platform::Colour::white(1.0, pill.current ? 1.0 : 0.22));
     }
     platform::Rect textRect{rect.minX() + textInset,
-                            rect.midY() - measured.height / 2 - textNudgeUp,
-                            width - 2 * textInset, measured.height};
+                            rect.midY() - measured.height / 2 - textNudgeUp, width - 2 * textInset,
+                            measured.height};
     context.drawText(text, textRect, {platform::TextAlignment::centre, true});
 }
 

@@ -6,8 +6,8 @@
 
 #include "labels/pill.h"
 #include "model/space.h"
-#include "platform/drawing.h"
 #include "platform/defaults.h"
+#include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "store/store.h"
 

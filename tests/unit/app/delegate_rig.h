@@ -61,12 +61,13 @@ struct Rig {
           store(*host),
           legacy(*host),
           diag(*host),
-          delegate({*host, store, legacy, diag, trace}) {}
+          delegate({*host, store, legacy, diag, trace, &traceOutput}) {}
 
     std::unique_ptr<sim::SimHost> host;
     store::Store store;
     legacy::Legacy legacy;
     app::Diag diag;
+    std::ostringstream traceOutput;  // what `--trace` would print
     app::AppDelegate delegate;
 };
 

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Benchmarks the Mission Control labels: the watch loop's ticks and the label drawing
+# (labels_watch.cpp), and the running application's share of a core (app_cpu.cpp).
+#   bench/run-labels.sh [google-benchmark options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF
+dbus-run-session -- build-release/bench/labels_watch "$@"
+dbus-run-session -- build-release/bench/app_cpu "$@"
