@@ -85,4 +85,7 @@ for phase in opening collapsed expanded two-displays; do
   ls "$out/$phase"/window-*.png 2>/dev/null | sed 's/^/  /' || true
 done
 echo
-echo "A preview of the labels over a picture: build/korvel --preview IMAGE OUT.png \"A|B|C|D\""
+labels="Desktop 1|Desktop 2|Desktop 3|Safari"
+echo "\$ korvel --preview examples/spaces-bar-background.png $out/preview.png \"$labels\""
+build/korvel --preview examples/spaces-bar-background.png "$out/preview.png" "$labels"
+echo "The labels over a picture of a spaces bar: $out/preview.png"
