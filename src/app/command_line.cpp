@@ -32,7 +32,7 @@ int runOption(Option option, const Startup& startup, platform::Host& host, std::
         case Option::showColourMenu:
         case Option::showRename:
         case Option::menu:
-            return runInterfaceOption(option, startup, host, out);
+            return runInterfaceOption(option, startup, host, store, out);
     }
     return 1;
 }

@@ -52,6 +52,16 @@ Process KorvelRun::start(const std::vector<std::string>& arguments) const {
     return Process(KORVEL_EXECUTABLE, arguments, environment());
 }
 
+std::vector<nlohmann::json> KorvelRun::events(const std::string& name) const {
+    std::vector<nlohmann::json> found;
+    std::ifstream file(root_ / "out/events.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+        if (event.is_object() && event.value("event", "") == name) found.push_back(event);
+    }
+    return found;
+}
+
 std::optional<nlohmann::json> readJSON(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;

@@ -36,6 +36,8 @@ class KorvelRun {
     std::filesystem::path namesFile() const { return storeFolder() / "names.json"; }
     std::filesystem::path coloursFile() const { return storeFolder() / "colours.json"; }
     std::filesystem::path stateFile() const { return root_ / "out/state.json"; }
+    // The events the host recorded with this name, in order.
+    std::vector<nlohmann::json> events(const std::string& name) const;
 
     // Overrides of the environment (a variable set to the empty string is left out).
     Environment overrides;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
 #include <regex>
 
 #include "korvel_run.h"
@@ -41,16 +40,6 @@ protected:
     void makeBundle(const std::string& macPath, const std::string& version) const {
         e2e::writeFile(real(macPath) / "Contents/Info.plist", version);
         e2e::writeFile(real(macPath) / "Contents/MacOS/korvel", "#!/bin/sh\n");
-    }
-
-    std::vector<json> events(const std::string& name) const {
-        std::vector<json> found;
-        std::ifstream file(korvel.stateFile().parent_path() / "events.jsonl");
-        for (std::string line; std::getline(file, line);) {
-            auto event = json::parse(line);
-            if (event["event"] == name) found.push_back(event);
-        }
-        return found;
     }
 
     std::optional<json> dontAsk() const {
@@ -92,7 +81,7 @@ TEST_F(MoveToApplicationsRun, MovedTheApplicationQuitsForTheCopyToOpen) {
     EXPECT_EQ(e2e::readFile(trashed("Quorvane Lisket 2.app/Contents/Info.plist")), "new");
     EXPECT_EQ(dontAsk(), json(true));
 
-    auto launches = events("launch");
+    auto launches = korvel.events("launch");
     ASSERT_EQ(launches.size(), 3u);
     EXPECT_EQ(launches[0]["arguments"], json({downloaded, installed}));
     EXPECT_EQ(launches[1]["arguments"], json({"-dr", "com.apple.quarantine", installed}));
@@ -103,7 +92,7 @@ TEST_F(MoveToApplicationsRun, MovedTheApplicationQuitsForTheCopyToOpen) {
         std::regex(
             R"(while kill -0 [1-9][0-9]* 2>/dev/null; do sleep 0\.2; done; /usr/bin/open "\$0")")));
     EXPECT_EQ(launches[2]["arguments"][2], installed);
-    EXPECT_EQ(events("quit").size(), 1u);
+    EXPECT_EQ(korvel.events("quit").size(), 1u);
     // Nothing of the launch after the offer happened.
     auto state = e2e::readJSON(korvel.stateFile());
     EXPECT_FALSE(state && state->contains("timer"));
@@ -118,12 +107,12 @@ TEST_F(MoveToApplicationsRun, NotNowOffersAgainAtTheNextLaunch) {
         EXPECT_TRUE(carriesOn(process));
         process.signal(SIGTERM);
         process.wait(5s);
-        EXPECT_EQ(events("alert").size(), static_cast<size_t>(run));
+        EXPECT_EQ(korvel.events("alert").size(), static_cast<size_t>(run));
     }
     EXPECT_EQ(dontAsk(), std::nullopt);
     EXPECT_TRUE(fs::exists(real(downloaded)));
     EXPECT_FALSE(fs::exists(real(installed)));
-    EXPECT_TRUE(events("launch").empty());
+    EXPECT_TRUE(korvel.events("launch").empty());
 }
 
 TEST_F(MoveToApplicationsRun, DontAskAgainIsTheLastOffer) {
@@ -138,7 +127,7 @@ TEST_F(MoveToApplicationsRun, DontAskAgainIsTheLastOffer) {
         process.wait(5s);
     }
     EXPECT_EQ(dontAsk(), json(true));
-    EXPECT_EQ(events("alert").size(), 1u);
+    EXPECT_EQ(korvel.events("alert").size(), 1u);
     EXPECT_FALSE(fs::exists(real(installed)));
 }
 
@@ -151,15 +140,15 @@ TEST_F(MoveToApplicationsRun, AFailedCopyShowsTheSourceAndCarriesOn) {
     process.signal(SIGTERM);
     process.wait(5s);
 
-    auto alerts = events("alert");
+    auto alerts = korvel.events("alert");
     ASSERT_EQ(alerts.size(), 2u);
     EXPECT_EQ(alerts[1]["message"], failure);
     EXPECT_EQ(alerts[1]["informativeText"],
               "Please drag it into your Applications folder in Finder, then open it from there.");
-    auto reveals = events("revealInFileViewer");
+    auto reveals = korvel.events("revealInFileViewer");
     ASSERT_EQ(reveals.size(), 1u);
     EXPECT_EQ(reveals[0]["paths"], json({downloaded}));
-    EXPECT_TRUE(events("quit").empty());
+    EXPECT_TRUE(korvel.events("quit").empty());
     EXPECT_FALSE(fs::exists(real(installed)));
 }
 

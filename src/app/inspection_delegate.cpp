@@ -1,0 +1,11 @@
+#include "app/inspection_delegate.h"
+
+namespace app {
+
+platform::Menu filledMenu(AppDelegate& delegate) {
+    platform::Menu menu;
+    delegate.menuNeedsUpdate(menu);
+    return menu;
+}
+
+}  // namespace app
