@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -70,6 +71,20 @@ struct Rig {
     std::ostringstream traceOutput;  // what `--trace` would print
     app::AppDelegate delegate;
 };
+
+// Runs the host's event loop until `done` holds or `limit` seconds pass: for work handed to
+// the background queue and back, which takes real time however the clock is set.
+inline void runLoopUntil(platform::Host& host, const std::function<bool()>& done,
+                         double limit = 3) {
+    auto& loop = host.eventLoop();
+    auto deadline = loop.scheduleOnce(limit, [&loop] { loop.stop(); });
+    auto poll = loop.scheduleRepeating(0.005, 0, [&] {
+        if (done()) loop.stop();
+    });
+    loop.run();
+    poll->invalidate();
+    deadline->invalidate();
+}
 
 inline std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -8,21 +8,7 @@ namespace {
 
 using namespace delegate_rig;
 
-class TimerTest : public DelegateTest {
-protected:
-    // Runs the host's event loop until `done` holds or `limit` seconds pass.
-    static void runLoopUntil(platform::Host& host, const std::function<bool()>& done,
-                             double limit = 3) {
-        auto& loop = host.eventLoop();
-        auto deadline = loop.scheduleOnce(limit, [&loop] { loop.stop(); });
-        auto poll = loop.scheduleRepeating(0.005, 0, [&] {
-            if (done()) loop.stop();
-        });
-        loop.run();
-        poll->invalidate();
-        deadline->invalidate();
-    }
-};
+using TimerTest = DelegateTest;
 
 TEST_F(TimerTest, ToleranceGrowsWithTheIntervalUpToAFiftieth) {
     struct Case {

@@ -1,0 +1,71 @@
+#include "labels/bar_titles.h"
+
+#include <optional>
+
+namespace labels {
+
+namespace {
+
+using platform::Accessibility;
+using platform::AXElementRef;
+using platform::Value;
+
+// "AXChildren"; a failed read or a value that is no list gives none.
+Value::Array children(Accessibility& ax, const AXElementRef& element) {
+    auto read = ax.copyAttributeValue(element, "AXChildren");
+    if (!read.succeeded() || !read.value->array()) return {};
+    return *read.value->array();
+}
+
+// A string attribute of a child as AXChildren listed it; anything but an element has none.
+std::optional<std::string> stringAttribute(Accessibility& ax, const Value& element,
+                                           const std::string& attribute) {
+    const AXElementRef* ref = element.element();
+    if (!ref) return std::nullopt;
+    auto read = ax.copyAttributeValue(*ref, attribute);
+    if (!read.succeeded() || !read.value->string()) return std::nullopt;
+    return *read.value->string();
+}
+
+// The first direct child with this identifier; the bar's parts sit at fixed depths, so it
+// never looks further down.
+std::optional<AXElementRef> child(Accessibility& ax, const AXElementRef& element,
+                                  const std::string& id) {
+    for (const auto& candidate : children(ax, element))
+        if (stringAttribute(ax, candidate, "AXIdentifier") == id) return *candidate.element();
+    return std::nullopt;
+}
+
+std::vector<std::string> entryTitles(Accessibility& ax, const AXElementRef& list) {
+    std::vector<std::string> titles;
+    for (const auto& entry : children(ax, list))
+        titles.push_back(stringAttribute(ax, entry, "AXTitle").value_or(""));
+    return titles;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> spacesBarTitles(platform::Host& host) {
+    auto& ax = host.accessibility();
+    if (!ax.isProcessTrusted()) return {};
+    auto windowManagers = host.workspace().runningApplications("com.apple.WindowManager");
+    if (windowManagers.empty()) return {};
+    AXElementRef application = ax.createApplication(windowManagers.front().processIdentifier);
+    // A busy WindowManager must not hold the background queue: give up on it soon.
+    ax.setMessagingTimeout(application, 0.25);
+
+    std::vector<std::vector<std::string>> result;
+    for (const auto& display : children(ax, application)) {
+        if (stringAttribute(ax, display, "AXIdentifier") != "mc.display") continue;
+        auto spaces = child(ax, *display.element(), "mc.spaces");
+        auto list = spaces ? child(ax, *spaces, "mc.spaces.list") : std::nullopt;
+        if (list) result.push_back(entryTitles(ax, *list));
+    }
+    return result;
+}
+
+bool slimStyleIsTab(platform::UserDefaults& defaults) {
+    return defaults.string("slimStyle") == "tab";
+}
+
+}  // namespace labels
