@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "labels/bar_titles.h"
+
 namespace labels {
 
 namespace {
@@ -68,8 +70,7 @@ std::optional<SlimLayout> slimLayout(const platform::Rect& bar,
     if (!(bar.width - sideReserve > total)) return std::nullopt;
 
     double line = bar.minY() + labelLine;
-    // The test slimStyleIsTab makes; to be replaced by a call to it.
-    bool tab = defaults.string("slimStyle") == "tab";
+    bool tab = slimStyleIsTab(defaults);
     double height = capsuleHeight(defaults);
 
     SlimLayout layout;
