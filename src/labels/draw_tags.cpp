@@ -30,16 +30,14 @@ void drawBand(platform::GraphicsContext& context, const platform::Rect& band) {
 }
 
 void drawPill(platform::GraphicsContext& context, platform::Drawing& drawing, const Pill& pill) {
-    platform::TextRun run{pill.text,
-                          platform::Font{labelFontSize, pill.plain ? platform::FontWeight::regular
-                                                                   : platform::FontWeight::semibold},
-                          platform::Colour::white(1.0, pill.plain ? 0.78 : 1.0)};
+    platform::TextRun run{
+        pill.text,
+        platform::Font{labelFontSize,
+                       pill.plain ? platform::FontWeight::regular : platform::FontWeight::semibold},
+        platform::Colour::white(1.0, pill.plain ? 0.78 : 1.0)};
     platform::AttributedString text{{run}};
     auto measured = drawing.measure(text);
-    double width =
-        std::min(pill.maxWidth, std::max(std::ceil(measured.width) + textAllowance, pill.minWidth));
-    platform::Rect rect{std::round(pill.center.x - width / 2),
-                        std::round(pill.center.y - pillHeight / 2), width, pillHeight};
+    auto rect = pillRect(pill, measured.width);
     auto path = platform::Path::roundedRect(rect, pillRadius, pillRadius);
     if (!pill.plain) context.fill(path, menubar::tagColour(pill.colour));
     if (!pill.plain || pill.current) {
@@ -48,11 +46,19 @@ void drawPill(platform::GraphicsContext& context, platform::Drawing& drawing, co
     }
     platform::Rect textRect{rect.minX() + textInset,
                             rect.midY() - measured.height / 2 - textNudgeUp,
-                            width - 2 * textInset, measured.height};
+                            rect.width - 2 * textInset, measured.height};
     context.drawText(text, textRect, {platform::TextAlignment::centre, true});
 }
 
 }  // namespace
+
+platform::Rect pillRect(const Pill& pill, double textWidth) {
+    double width =
+        std::min(pill.maxWidth, std::max(std::ceil(textWidth) + textAllowance, pill.minWidth));
+    // Whole-point origins keep the edges crisp; the width stays as it is.
+    return {std::round(pill.center.x - width / 2), std::round(pill.center.y - pillHeight / 2),
+            width, pillHeight};
+}
 
 void drawTags(platform::GraphicsContext& context, platform::Drawing& drawing,
               const std::optional<platform::Rect>& band, const std::vector<Pill>& pills) {
