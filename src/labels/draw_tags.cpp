@@ -37,10 +37,7 @@ void drawPill(platform::GraphicsContext& context, platform::Drawing& drawing, co
         platform::Colour::white(1.0, pill.plain ? 0.78 : 1.0)};
     platform::AttributedString text{{run}};
     auto measured = drawing.measure(text);
-    double width =
-        std::min(pill.maxWidth, std::max(std::ceil(measured.width) + textAllowance, pill.minWidth));
-    platform::Rect rect{std::round(pill.center.x - width / 2),
-                        std::round(pill.center.y - pillHeight / 2), width, pillHeight};
+    auto rect = pillRect(pill, measured.width);
     auto path = platform::Path::roundedRect(rect, pillRadius, pillRadius);
     if (!pill.plain) context.fill(path, menubar::tagColour(pill.colour));
     if (!pill.plain || pill.current) {
@@ -48,12 +45,20 @@ void drawPill(platform::GraphicsContext& context, platform::Drawing& drawing, co
         context.stroke(path, platform::Colour::white(1.0, pill.current ? 1.0 : 0.22));
     }
     platform::Rect textRect{rect.minX() + textInset,
-                            rect.midY() - measured.height / 2 - textNudgeUp, width - 2 * textInset,
-                            measured.height};
+                            rect.midY() - measured.height / 2 - textNudgeUp,
+                            rect.width - 2 * textInset, measured.height};
     context.drawText(text, textRect, {platform::TextAlignment::centre, true});
 }
 
 }  // namespace
+
+platform::Rect pillRect(const Pill& pill, double textWidth) {
+    double width =
+        std::min(pill.maxWidth, std::max(std::ceil(textWidth) + textAllowance, pill.minWidth));
+    // Whole-point origins keep the edges crisp; the width stays as it is.
+    return {std::round(pill.center.x - width / 2), std::round(pill.center.y - pillHeight / 2),
+            width, pillHeight};
+}
 
 void drawTags(platform::GraphicsContext& context, platform::Drawing& drawing,
               const std::optional<platform::Rect>& band, const std::vector<Pill>& pills) {

@@ -22,10 +22,13 @@ public:
     bool adopt(const platform::Window& window);
 
 private:
+    // Made once, on first use, from whatever thread asks first.
     std::optional<platform::SpaceID> space();
 
     platform::WindowServer& windowServer_;
     std::once_flag made_;
+    // Null when the private framework is missing; looked up together with the space.
+    const platform::PrivateSpaceFunctions* functions_ = nullptr;
     std::optional<platform::SpaceID> space_;
 };
 

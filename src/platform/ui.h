@@ -118,6 +118,8 @@ public:
     virtual void animateAlpha(double to, double duration) = 0;
     virtual std::uint64_t collectionBehavior() const = 0;
     virtual void setCollectionBehavior(std::uint64_t behaviour) = 0;
+    // The view is kept as it is; from then on, whenever the window's size changes, the content
+    // view takes the window's size at the origin (its width and height follow the window).
     virtual void setContentView(std::shared_ptr<View> view) = 0;
     virtual std::shared_ptr<View> contentView() const = 0;
     virtual void center() = 0;

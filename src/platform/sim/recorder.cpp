@@ -33,6 +33,12 @@ void Recorder::writeState() {
     writeAtomically(*outDir_ + "/state.json", state_.dump(2) + "\n", 0644);
 }
 
+void Recorder::writeFile(const std::string& name, const std::string& bytes) {
+    if (!outDir_) return;
+    createDirectoriesAt(*outDir_, 0755);
+    writeAtomically(*outDir_ + "/" + name, bytes, 0644);
+}
+
 void Recorder::recordEvent(const std::string& name, nlohmann::json fields) {
     if (!outDir_) return;
     nlohmann::json line{{"t", clock_.systemUptime()}, {"event", name}};

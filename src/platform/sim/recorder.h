@@ -13,7 +13,7 @@ namespace sim {
 // atomically whenever a part of it changes, and events.jsonl, one event per line. Without an
 // output folder it keeps the state in memory and writes nothing. Safe from any thread.
 class Recorder {
-  public:
+public:
     Recorder(std::optional<std::string> outDir, platform::Clock& clock);
 
     // One key of state.json ("activationPolicy", "statusItem", "timer", "windows", ...);
@@ -24,7 +24,12 @@ class Recorder {
     // Appends {"t": uptime, "event": name, ...fields}.
     void recordEvent(const std::string& name, nlohmann::json fields = nlohmann::json::object());
 
-  private:
+    // Whether there is an output folder, so that work done only for it can be skipped.
+    bool writesFiles() const { return outDir_.has_value(); }
+    // Replaces the file of that name in the output folder atomically; nothing without one.
+    void writeFile(const std::string& name, const std::string& bytes);
+
+private:
     void writeState();
 
     std::optional<std::string> outDir_;

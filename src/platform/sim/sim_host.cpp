@@ -74,7 +74,8 @@ struct SimHost::Services {
           eventLoop([this]() -> GlibModule& { return glib(); }, recorder),
           application(
               eventLoop, recorder, [this] { registerSelf(); }, [this] { return initialPolicy(); }),
-          ui(world, recorder, eventLoop, windowServer),
+          ui(world, recorder, eventLoop, windowServer,
+             [this]() -> platform::Drawing& { return drawing(); }),
           distributed([this]() -> GlibModule& { return glib(); }),
           tools(locations, recorder),
           trash(options.xdgDataHome + "/Trash", locations, *options.clock, recorder),
@@ -97,6 +98,15 @@ struct SimHost::Services {
         if (!identifier) return;
         instances.registerSelf({processInfo.processIdentifier(), identifier,
                                 processInfo.programName(), processInfo.bundlePath()});
+    }
+
+    platform::Drawing& drawing() {
+        std::call_once(drawingLoaded, [this] {
+            drawingService = loadDrawing();
+            // The module ships with the program; without it nothing can be drawn at all.
+            if (!drawingService) std::abort();
+        });
+        return *drawingService;
     }
 
     std::once_flag drawingLoaded;
@@ -197,12 +207,7 @@ platform::Application& SimHost::application() {
     return services_->application;
 }
 platform::Drawing& SimHost::drawing() {
-    std::call_once(services_->drawingLoaded, [this] {
-        services_->drawingService = loadDrawing();
-        // The module ships with the program; without it nothing can be drawn at all.
-        if (!services_->drawingService) std::abort();
-    });
-    return *services_->drawingService;
+    return services_->drawing();
 }
 platform::UI& SimHost::ui() {
     return services_->ui;

@@ -41,6 +41,8 @@ protected:
         return *host_;
     }
     platform::UI& ui() { return host_->ui(); }
+    // Where the host writes.
+    std::filesystem::path outFolder() const { return folder_ / "out"; }
 
     nlohmann::json state() const {
         std::ifstream file(folder_ / "out/state.json");

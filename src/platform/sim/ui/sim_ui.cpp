@@ -5,13 +5,13 @@
 namespace sim {
 
 SimUI::SimUI(WorldSource& world, Recorder& recorder, SimEventLoop& loop,
-             SimWindowServer& windowServer)
+             SimWindowServer& windowServer, std::function<platform::Drawing&()> drawing)
     : recorder_(recorder),
       answers_(world),
       modals_(loop),
       menus_(loop),
       statusBar_(std::make_shared<StatusBar>(recorder)),
-      windows_(std::make_shared<WindowList>(recorder, windowServer, world)) {}
+      windows_(std::make_shared<WindowList>(recorder, windowServer, world, std::move(drawing))) {}
 
 std::unique_ptr<platform::StatusItem> SimUI::makeStatusItem() {
     return statusBar_->makeItem();

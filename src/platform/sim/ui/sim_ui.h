@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "platform/drawing.h"
 #include "platform/sim/event_loop.h"
 #include "platform/sim/recorder.h"
 #include "platform/sim/ui/nested_loops.h"
@@ -19,8 +21,9 @@ namespace sim {
 // as nested loops of the event loop until answered or ended by the program.
 class SimUI : public platform::UI {
 public:
-    SimUI(WorldSource& world, Recorder& recorder, SimEventLoop& loop,
-          SimWindowServer& windowServer);
+    // `drawing` loads the drawing module; it is called only to draw pictures of windows.
+    SimUI(WorldSource& world, Recorder& recorder, SimEventLoop& loop, SimWindowServer& windowServer,
+          std::function<platform::Drawing&()> drawing);
 
     std::unique_ptr<platform::StatusItem> makeStatusItem() override;
     std::shared_ptr<platform::Window> makeWindow(const platform::Rect& contentRect,

@@ -26,9 +26,19 @@ void SimWindow::changed() {
     if (auto list = list_.lock()) list->changed();
 }
 
+void SimWindow::contentChanged() {
+    if (auto list = list_.lock()) list->contentChanged(*this);
+}
+
 void SimWindow::setFrame(const platform::Rect& frame, bool) {
+    bool resized = frame.width != frame_.width || frame.height != frame_.height;
     frame_ = frame;
-    changed();
+    if (!resized) {
+        changed();
+        return;
+    }
+    if (contentView_) contentView_->frame = {0, 0, frame.width, frame.height};
+    contentChanged();
 }
 
 void SimWindow::orderFrontRegardless() {
@@ -46,7 +56,11 @@ void SimWindow::setAlpha(double alpha) {
     changed();
 }
 
-void SimWindow::animateAlpha(double to, double) {
+void SimWindow::animateAlpha(double to, double duration) {
+    if (auto list = list_.lock())
+        list->recordEvent(
+            "animateAlpha",
+            {{"window", number_}, {"from", alpha_}, {"to", to}, {"duration", duration}});
     setAlpha(to);
 }
 
@@ -57,7 +71,7 @@ void SimWindow::setCollectionBehavior(std::uint64_t behaviour) {
 
 void SimWindow::setContentView(std::shared_ptr<platform::View> view) {
     contentView_ = std::move(view);
-    changed();
+    contentChanged();
 }
 
 void SimWindow::center() {
@@ -72,10 +86,10 @@ nlohmann::json SimWindow::stateEntry(bool isPrivate) {
         {"level", settings_.level}, {"collectionBehavior", settings_.collectionBehavior},
         {"private", isPrivate}};
     if (!contentView_) return entry;
-    std::weak_ptr<WindowList> list = list_;
+    std::weak_ptr<SimWindow> self = weak_from_this();
     for (auto* view : viewsInTreeOrder(*contentView_)) {
-        view->onNeedsDisplay = [list] {
-            if (auto l = list.lock()) l->changed();
+        view->onNeedsDisplay = [self] {
+            if (auto window = self.lock()) window->contentChanged();
         };
         auto described = view->contentDescription();
         if (!described.dictionary()) continue;

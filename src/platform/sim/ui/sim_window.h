@@ -10,9 +10,10 @@ namespace sim {
 
 class WindowList;
 
-// One of the program's windows. Nothing is drawn: what it shows is its entry in the state
-// file, which every change rewrites. Animations finish at once.
-class SimWindow : public platform::Window {
+// One of the program's windows. What it shows is its entry in the state file, which every
+// change rewrites, and, with an output folder, a picture drawn whenever its content changes.
+// Its content view keeps the window's size as the window is resized. Animations finish at once.
+class SimWindow : public platform::Window, public std::enable_shared_from_this<SimWindow> {
 public:
     // The list may go before the window (the host ends before the program's last objects).
     SimWindow(std::int64_t number, platform::Rect frame, const platform::WindowSettings& settings,
@@ -44,6 +45,8 @@ public:
 
 private:
     void changed();
+    // What the window shows changed: drawn again, then the state rewritten.
+    void contentChanged();
 
     std::int64_t number_;
     platform::Rect frame_;

@@ -6,8 +6,12 @@
 
 namespace sim {
 
-WindowList::WindowList(Recorder& recorder, SimWindowServer& windowServer, WorldSource& world)
-    : recorder_(recorder), windowServer_(windowServer), world_(world) {
+WindowList::WindowList(Recorder& recorder, SimWindowServer& windowServer, WorldSource& world,
+                       std::function<platform::Drawing&()> drawing)
+    : recorder_(recorder),
+      windowServer_(windowServer),
+      world_(world),
+      pictures_(recorder, std::move(drawing)) {
     // Being adopted by the private space shows in the state; the observer goes with the list.
     windowServer_.observeSpaceMoves([this] { changed(); });
 }
@@ -59,6 +63,16 @@ void WindowList::changed() {
         if (window->isVisible()) listed.push_back(window->listEntry());
     windowServer_.setOwnWindows(std::move(listed));
     recorder_.setState("windows", std::move(entries));
+}
+
+void WindowList::contentChanged(SimWindow& window) {
+    auto frame = window.frame();
+    pictures_.paint(window.windowNumber(), {frame.width, frame.height}, window.contentView().get());
+    changed();
+}
+
+void WindowList::recordEvent(const std::string& name, nlohmann::json fields) {
+    recorder_.recordEvent(name, std::move(fields));
 }
 
 platform::Rect WindowList::centred(platform::Rect frame) {
