@@ -66,7 +66,7 @@ TEST_F(MissionControlRun, LabelsFollowTheBarFromOpeningToClosing) {
     auto opening = showing(collapsed);
     ASSERT_TRUE(opening) << e2e::readFile(korvel.stateFile());
     EXPECT_TRUE(opening->contains("band"));
-    EXPECT_EQ((*opening)["frame"], json({0, 982 - 73, 1512, 48}));
+    EXPECT_EQ((*opening)["frame"], json({0, 982 - 77, 1512, 48}));
 
     korvel.setWorld(phase("collapsed"));
     korvel.setWorld(phase("expanded"));

@@ -135,6 +135,7 @@ TEST_F(OverlayWindows, TheHostsPictureShowsWhatTheViewDraws) {
     pair.view->setBand(platform::Rect{100, 1, 400, 40});
     pair.view->setPills({{{200, 21}, 200, 0, "Mail", "blue", true, false},
                          {{400, 21}, 200, 0, "Desktop 2", "grey", false, true}});
+    pair.window->orderFrontRegardless();
 
     auto file = outDir() / ("window-" + std::to_string(pair.window->windowNumber()) + ".png");
     auto& drawing = r->host->drawing();

@@ -10,8 +10,14 @@ json bounds(double x, double y, double w, double h) {
     return {{"X", x}, {"Y", y}, {"Width", w}, {"Height", h}};
 }
 
+// Numbered by place, so the on-screen window numbers change when Mission Control's windows come
+// and go, as they do on a real machine.
 json window(const std::string& owner, int layer, json frame) {
-    return {{"kCGWindowOwnerName", owner}, {"kCGWindowLayer", layer}, {"kCGWindowBounds", frame}};
+    int number = layer * 100000 + frame["X"].get<int>() * 10 + frame["Y"].get<int>();
+    return {{"kCGWindowNumber", number},
+            {"kCGWindowOwnerName", owner},
+            {"kCGWindowLayer", layer},
+            {"kCGWindowBounds", frame}};
 }
 
 json dock() {
@@ -67,7 +73,8 @@ protected:
     }
     static json overlayState(Rig& r, platform::DisplayID display) {
         auto number = r.delegate.overlays.at(display).window->windowNumber();
-        for (auto& w : r.host->recorder().state()["windows"])
+        auto state = r.host->recorder().state();
+        for (auto& w : state["windows"])
             if (w["number"] == number) return w;
         return nullptr;
     }
@@ -215,6 +222,9 @@ TEST_F(WatchLoopTest, AThumbnailCountThatDisagreesWithTheSpacesReadsTheDisplaysA
         "D1", json::array({desktop("U1"), desktop("U2"), desktop("U3"), desktop("U4")}), "U1")});
     tickWith(*r, calm(bar(0, {100, 400, 700, 1000})));
     EXPECT_EQ(r->delegate.displays.front().spaces.size(), 4u);
+    EXPECT_TRUE(pillTexts(*r, 1).empty());
+    // The thumbnail count changed since the last labelled tick: they wait one tick to settle.
+    tickWith(*r, calm(bar(0, {100, 400, 700, 1000})));
     EXPECT_TRUE(pillTexts(*r, 1).empty());
     tickWith(*r, calm(bar(0, {100, 400, 700, 1000})));
     EXPECT_EQ(pillTexts(*r, 1), (std::vector<std::string>{"Mail", "Desktop 3"}));

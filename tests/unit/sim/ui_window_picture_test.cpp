@@ -66,6 +66,7 @@ TEST_F(WindowPictureTest, DrawsTheViewTreeAtTwicePointSize) {
     child->frame = {50, 10, 20, 20};
     content->subviews = {child};
     window->setContentView(content);
+    window->orderFrontRegardless();
 
     auto bitmap = pixels(*window);
     ASSERT_TRUE(bitmap);
@@ -82,13 +83,16 @@ TEST_F(WindowPictureTest, DrawsTheViewTreeAtTwicePointSize) {
     EXPECT_FALSE(content->needsDisplay() || child->needsDisplay());
 }
 
-TEST_F(WindowPictureTest, DrawsAgainOnlyWhenTheContentChanges) {
+TEST_F(WindowPictureTest, DrawsAgainOnlyWhenTheContentOfAShownWindowChanges) {
     host();
     auto window = ui().makeWindow({0, 0, 40, 30}, {});
     auto view = std::make_shared<FillingView>(true, platform::Rect{0, 0, 10, 10},
                                               platform::Colour{1, 0, 0, 1});
     view->frame = {0, 0, 40, 30};
     window->setContentView(view);
+    // Off screen nobody sees it: drawn when it comes on screen.
+    EXPECT_FALSE(std::filesystem::exists(picture(*window)));
+    window->orderFrontRegardless();
     ASSERT_TRUE(std::filesystem::exists(picture(*window)));
     EXPECT_EQ(view->draws, 1);
 
@@ -98,7 +102,6 @@ TEST_F(WindowPictureTest, DrawsAgainOnlyWhenTheContentChanges) {
     window->setAlpha(0.5);
     window->setCollectionBehavior(1);
     window->setFrame({100, 100, 40, 30}, true);
-    window->orderOut();
     EXPECT_EQ(view->draws, 1);
     EXPECT_FALSE(std::filesystem::exists(picture(*window)));
 
@@ -123,6 +126,15 @@ TEST_F(WindowPictureTest, DrawsAgainOnlyWhenTheContentChanges) {
     }
     // The content view took the window's new size.
     EXPECT_EQ(view->frame, (platform::Rect{0, 0, 60, 20}));
+
+    // Changes while ordered out are drawn once, on ordering in.
+    window->orderOut();
+    view->setNeedsDisplay();
+    window->setFrame({100, 100, 50, 20}, true);
+    EXPECT_EQ(view->draws, draws);
+    window->orderFrontRegardless();
+    EXPECT_EQ(view->draws, draws + 1);
+    EXPECT_TRUE(std::filesystem::exists(picture(*window)));
 }
 
 TEST_F(WindowPictureTest, AWindowOfNoSizeHasNoPicture) {

@@ -27,7 +27,14 @@ void SimWindow::changed() {
 }
 
 void SimWindow::contentChanged() {
-    if (auto list = list_.lock()) list->contentChanged(*this);
+    pictureStale_ = true;
+    if (visible_) paintPicture();
+    changed();
+}
+
+void SimWindow::paintPicture() {
+    pictureStale_ = false;
+    if (auto list = list_.lock()) list->paint(*this);
 }
 
 void SimWindow::setFrame(const platform::Rect& frame, bool) {
@@ -43,6 +50,7 @@ void SimWindow::setFrame(const platform::Rect& frame, bool) {
 
 void SimWindow::orderFrontRegardless() {
     visible_ = true;
+    if (pictureStale_) paintPicture();
     if (auto list = list_.lock()) list->orderedFront(*this);
 }
 

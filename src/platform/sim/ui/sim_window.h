@@ -45,14 +45,17 @@ public:
 
 private:
     void changed();
-    // What the window shows changed: drawn again, then the state rewritten.
+    // What the window shows changed: drawn again when on screen, then the state rewritten.
     void contentChanged();
+    void paintPicture();
 
     std::int64_t number_;
     platform::Rect frame_;
     platform::WindowSettings settings_;
     std::weak_ptr<WindowList> list_;
     bool visible_ = false;
+    // Content changed while off screen: nobody could see it, so it is drawn on ordering in.
+    bool pictureStale_ = false;
     double alpha_ = 1;
     std::shared_ptr<platform::View> contentView_;
 };

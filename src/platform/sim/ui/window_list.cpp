@@ -65,10 +65,9 @@ void WindowList::changed() {
     recorder_.setState("windows", std::move(entries));
 }
 
-void WindowList::contentChanged(SimWindow& window) {
+void WindowList::paint(SimWindow& window) {
     auto frame = window.frame();
     pictures_.paint(window.windowNumber(), {frame.width, frame.height}, window.contentView().get());
-    changed();
 }
 
 void WindowList::recordEvent(const std::string& name, nlohmann::json fields) {

@@ -33,8 +33,9 @@ public:
 
     // A window changed (or was moved into the private space).
     void changed();
-    // What a window shows changed: its content view, its size, or a view needing display.
-    void contentChanged(SimWindow& window);
+    // Draws the window's picture: what it shows changed (its content view, its size, or a view
+    // needing display) while it is on screen, or it came on screen since.
+    void paint(SimWindow& window);
     // An event about a window for the event log.
     void recordEvent(const std::string& name, nlohmann::json fields);
     // The window was ordered in front of the program's other windows.
