@@ -17,10 +17,11 @@ rm -rf "$out" && mkdir -p "$out"
 
 # One line per window of the program: where it is, whether it shows, and its labels.
 show_windows() {
-  jq -r '.windows[]? | "  window \(.number): \(if .visible then "on screen" else "ordered out" end)"
+  jq -r '(if (.windows // []) == [] then "  no overlay windows" else empty end),
+    (.windows[]? | "  window \(.number): \(if .visible then "on screen" else "ordered out" end)"
       + " at \(.frame), labels: "
       + ([.pills[]? | .text + " (" + .colour + (if .current then ", current" else "" end)
-          + (if .plain then ", plain" else "" end) + ")"] | if length == 0 then "none" else join(", ") end)' \
+          + (if .plain then ", plain" else "" end) + ")"] | if length == 0 then "none" else join(", ") end))' \
     "$1"
 }
 
@@ -50,7 +51,8 @@ cp "$worlds/closed.json" "$live"
 echo "Names and colours first:"
 for command in "--set 1 Mail" "--set 2 Code" \
                "--colour-key D0000000-0000-4000-8000-000000000002 teal" \
-               "--colour-key app:com.apple.Safari blue"; do
+               "--colour-key app:com.apple.Safari blue" \
+               "--set-key E0000000-0000-4000-8000-000000000002 Home"; do
   echo "\$ korvel $command"
   # shellcheck disable=SC2086
   build/korvel $command
@@ -69,7 +71,9 @@ for phase in closed opening collapsed expanded two-displays closed; do
   sleep 1.5
   mkdir -p "$out/$phase"
   cp "$out/state.json" "$out/$phase/state.json"
-  cp "$out"/window-*.png "$out/$phase/" 2>/dev/null || true
+  for number in $(jq -r '.windows[]? | select(.visible) | .number' "$out/state.json"); do
+    cp "$out/window-$number.png" "$out/$phase/" 2>/dev/null || true
+  done
   echo "Mission Control $phase ($worlds/$phase.json):"
   show_windows "$out/$phase/state.json"
 done
