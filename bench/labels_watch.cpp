@@ -125,7 +125,9 @@ struct Program {
 
 void BM_IdleTickUnchangedWindowList(benchmark::State& state) {
     Program program(false);
-    program.delegate->tick();  // the first look at the window list
+    program.delegate->tick();  // the first look at the window list opens a watch window
+    program.clock->advance(0.7);
+    program.delegate->tick();  // the watch window is over: the last full scan for 0.5 s
     for (auto _ : state) {
         program.clock->advance(1e-6);  // never 0.5 s on: the cheap gate ends every tick
         program.delegate->tick();

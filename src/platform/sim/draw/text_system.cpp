@@ -140,9 +140,11 @@ platform::FontMetrics TextSystem::metrics(platform::Font font) {
 
 GObjectPtr<PangoLayout> TextSystem::layoutFor(cairo_t* cairo,
                                               const platform::AttributedString& text) {
-    auto context = makeContext();
-    pango_cairo_update_context(cairo, context.get());
-    return makeLayout(*context, text);
+    // One context serves every drawing: making a context per text costs more than laying the
+    // text out, and updating it to the target's transform is all a new one would add.
+    if (!drawingContext_) drawingContext_ = makeContext();
+    pango_cairo_update_context(cairo, drawingContext_.get());
+    return makeLayout(*drawingContext_, text);
 }
 
 }  // namespace sim::draw

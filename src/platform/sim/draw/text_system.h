@@ -26,6 +26,7 @@ private:
 
     GObjectPtr<PangoFontMap> fontMap_;
     GObjectPtr<PangoContext> measuringContext_;
+    GObjectPtr<PangoContext> drawingContext_;
 };
 
 }  // namespace sim::draw
