@@ -12,7 +12,7 @@ scripts/build.sh build -DKORVEL_TESTS=OFF -DKORVEL_BENCH=OFF
 
 export HOME=$PWD/build/example-home
 export XDG_CONFIG_HOME=$HOME/.config
-rm -rf "$HOME" && mkdir -p "$HOME"
+rm -rf "$HOME" && mkdir -p "$HOME/Desktop"
 out=$PWD/build/example-out
 rm -rf "$out" && mkdir -p "$out"
 
@@ -85,9 +85,11 @@ done
 kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 
-echo
-echo "What --trace printed ($out/trace.txt):"
-cat "$out/trace.txt"
+if [ -s "$out/trace.txt" ]; then
+  echo
+  echo "What --trace printed ($out/trace.txt):"
+  cat "$out/trace.txt"
+fi
 # The legacy worlds switch the diagnostic log on ("KorvelDiagnose" in the bundle's info).
 report=$HOME/Desktop/korvel-report-2.txt
 if [ -f "$report" ]; then
