@@ -17,11 +17,6 @@ constexpr int spacesListDepth = 5;
 // A Dock that does not answer must not hold the background queue for long.
 constexpr double messagingTimeout = 0.25;
 
-Rect united(const Rect& a, const Rect& b) {
-    double minX = std::min(a.minX(), b.minX()), minY = std::min(a.minY(), b.minY());
-    return {minX, minY, std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY};
-}
-
 struct Item {
     Rect frame;
     std::string title;
@@ -103,13 +98,12 @@ std::vector<LegacyBar> legacySpacesBars(platform::Host& host, bool forced) {
     for (const auto& list : lists) {
         auto items = usableItems(ax, list);
         if (items.empty()) continue;
-        LegacyBar bar{items.front().frame, {}, {}};
+        LegacyBar bar;
         for (const auto& item : items) {
-            bar.bar = united(bar.bar, item.frame);
             bar.items.push_back(item.frame);
             bar.titles.push_back(item.title);
         }
-        if (auto frame = axFrame(ax, list)) bar.bar = *frame;
+        bar.bar = axFrame(ax, list).value_or(unionOf(bar.items));
         bars.push_back(std::move(bar));
     }
     return bars;

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "legacy/report_text.h"
+
 namespace legacy {
 
 namespace {
-
-std::string whole(double value) {
-    return std::to_string(static_cast<long long>(value));
-}
-
-std::string rectText(const platform::Rect& rect) {
-    return whole(rect.minX()) + "," + whole(rect.minY()) + " " + whole(rect.width) + "x" +
-           whole(rect.height);
-}
 
 std::string quotedList(const std::vector<std::string>& texts) {
     std::string list = "[";
@@ -27,7 +20,7 @@ std::string quotedList(const std::vector<std::string>& texts) {
 std::string drawLine(const DrawnBar& drawn) {
     std::vector<std::string> items, centres;
     for (const auto& item : drawn.items) items.push_back(rectText(item));
-    for (const auto& pill : drawn.pills) centres.push_back(whole(pill.center.x));
+    for (const auto& pill : drawn.pills) centres.push_back(wholeText(pill.center.x));
     return std::string("draw ") + (drawn.slim ? "slim" : "full") + " items=" + quotedList(items) +
            " strip=" + rectText(drawn.window) + " pills=" + quotedList(centres) +
            " window=" + std::to_string(drawn.windowNumber) +

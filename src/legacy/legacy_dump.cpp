@@ -6,6 +6,7 @@
 #include "labels/ax_attributes.h"
 #include "legacy/dock_tree.h"
 #include "legacy/grapheme_count.h"
+#include "legacy/report_text.h"
 
 namespace legacy {
 
@@ -18,17 +19,6 @@ constexpr int depthLimit = 7;
 constexpr std::size_t lineLimit = 260;
 constexpr char windowsID[] = "mc.windows";
 
-std::string whole(double value) {
-    return std::to_string(static_cast<long long>(value));
-}
-
-std::string frameText(Accessibility& ax, const AXElementRef& element) {
-    auto frame = axFrame(ax, element);
-    if (!frame) return "no frame";
-    return whole(frame->minX()) + "," + whole(frame->minY()) + " " + whole(frame->width) + "x" +
-           whole(frame->height);
-}
-
 void walk(Accessibility& ax, const AXElementRef& element, int depth,
           std::vector<std::string>& lines) {
     if (depth == depthLimit || lines.size() >= lineLimit) return;
@@ -39,14 +29,15 @@ void walk(Accessibility& ax, const AXElementRef& element, int depth,
         lines.push_back(indentation + windowsID + " (not read)");
         return;
     }
-    auto frame = frameText(ax, element);
+    auto frame = axFrame(ax, element);
+    std::string frameText = frame ? rectText(*frame) : "no frame";
     auto kids = labels::children(ax, element);
     lines.push_back(indentation + labels::stringAttribute(ax, element, "AXRole").value_or("?") +
                     "/" + labels::stringAttribute(ax, element, "AXSubrole").value_or("-") +
                     " id=" + id.value_or("-") +
                     " title=" + safe(labels::stringAttribute(ax, element, "AXTitle")) +
                     " desc=" + safe(labels::stringAttribute(ax, element, "AXDescription")) + " [" +
-                    frame + "] kids=" + std::to_string(kids.size()));
+                    frameText + "] kids=" + std::to_string(kids.size()));
     for (const auto& child : kids)
         if (const AXElementRef* next = child.element()) walk(ax, *next, depth + 1, lines);
 }

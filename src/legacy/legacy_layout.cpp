@@ -77,24 +77,11 @@ std::vector<Rect> placedItems(const LegacyBar& bar) {
     return items;
 }
 
-Rect stripOf(const std::vector<Rect>& items) {
-    if (items.empty()) return {};
-    double minX = items.front().minX(), minY = items.front().minY();
-    double maxX = items.front().maxX(), maxY = items.front().maxY();
-    for (const auto& item : items) {
-        minX = std::min(minX, item.minX());
-        minY = std::min(minY, item.minY());
-        maxX = std::max(maxX, item.maxX());
-        maxY = std::max(maxY, item.maxY());
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
 LegacyLabels legacySlimLayout(const std::vector<Rect>& items,
                               const std::vector<std::string>& titles, const Rect& displayBounds,
                               const model::DisplayInfo& info, const store::Map& names,
                               const store::Map& colours, platform::Drawing& drawing) {
-    auto strip = stripOf(items);
+    auto strip = unionOf(items);
     LegacyLabels result{{displayBounds.minX(), strip.midY() - slimPillCentre, displayBounds.width,
                          slimWindowHeight},
                         {},

@@ -31,9 +31,6 @@ inline constexpr double slimBarHeightLimit = 90;
 // it, one bar height lower.
 std::vector<platform::Rect> placedItems(const LegacyBar& bar);
 
-// The union of the items.
-platform::Rect stripOf(const std::vector<platform::Rect>& items);
-
 // One row of pills centred on the items, every space labelled (unnamed ones plainly, with the
 // bar's own text), over a band that spans them. Texts are measured with `drawing`.
 LegacyLabels legacySlimLayout(const std::vector<platform::Rect>& items,
