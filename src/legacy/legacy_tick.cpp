@@ -28,12 +28,12 @@ void AppDelegate::legacyTick() {
     bool open = legacy::legacyMissionControlOpen(host_, legacy_);
     lastScanSawBar = open;
     if (open != missionControlOpen) {
+        missionControlOpen = open;
         if (open) {
-            missionControlOpen = true;
             schedule(openInterval);
             refresh();
         } else {
-            missionControlOpen = false;
+            // The idle timer, a refresh, and every overlay emptied and ordered out.
             closeMissionControl();
         }
         legacyBars.clear();
