@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and shows what it does on shipped example worlds:
 #   scripts/run-example.sh            a short Mission Control session on a slim-bar Mac
+#   scripts/run-example.sh --legacy   the same on a legacy Mac, whose Dock draws Mission Control
 #   scripts/run-example.sh WORLD      the command line and two seconds of the menu-bar
 #                                     application on any world file
 # The example keeps its own home folder under build/example-home, so your own names are safe.
@@ -11,7 +12,7 @@ scripts/build.sh build -DKORVEL_TESTS=OFF -DKORVEL_BENCH=OFF
 
 export HOME=$PWD/build/example-home
 export XDG_CONFIG_HOME=$HOME/.config
-rm -rf "$HOME" && mkdir -p "$HOME"
+rm -rf "$HOME" && mkdir -p "$HOME/Desktop"
 out=$PWD/build/example-out
 rm -rf "$out" && mkdir -p "$out"
 
@@ -24,6 +25,15 @@ show_windows() {
           + (if .plain then ", plain" else "" end) + ")"] | if length == 0 then "none" else join(", ") end))' \
     "$1"
 }
+
+if [ "${1:-}" = "--legacy" ]; then
+  worlds=examples/worlds/legacy
+  phases="closed slim full full-two-displays slim-two-displays closed"
+  shift
+else
+  worlds=examples/worlds/mission-control
+  phases="closed opening collapsed expanded two-displays closed"
+fi
 
 if [ $# -gt 0 ]; then
   world=$(realpath "$1")
@@ -43,7 +53,6 @@ fi
 
 # A Mission Control session: the world file is rewritten phase by phase while the application
 # runs, as the window server's answers change on a real Mac.
-worlds=examples/worlds/mission-control
 live=$out/world.json
 export KORVEL_WORLD=$live
 cp "$worlds/closed.json" "$live"
@@ -66,7 +75,7 @@ app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 sleep 1
 
-for phase in closed opening collapsed expanded two-displays closed; do
+for phase in $phases; do
   cp "$worlds/$phase.json" "$live.tmp" && mv "$live.tmp" "$live"
   sleep 1.5
   mkdir -p "$out/$phase"
@@ -80,12 +89,22 @@ done
 kill $app 2>/dev/null || true
 wait $app 2>/dev/null || true
 
-echo
-echo "What --trace printed ($out/trace.txt):"
-cat "$out/trace.txt"
+if [ -s "$out/trace.txt" ]; then
+  echo
+  echo "What --trace printed ($out/trace.txt):"
+  cat "$out/trace.txt"
+fi
+# The legacy worlds switch the diagnostic log on ("KorvelDiagnose" in the bundle's info).
+report=$HOME/Desktop/korvel-report-2.txt
+if [ -f "$report" ]; then
+  echo
+  echo "The diagnostic log ($report):"
+  cat "$report"
+fi
 echo
 echo "Pictures of the overlay windows, as a person would see them (2 pixels a point):"
-for phase in opening collapsed expanded two-displays; do
+for phase in $phases; do
+  [ "$phase" = closed ] && continue
   ls "$out/$phase"/window-*.png 2>/dev/null | sed 's/^/  /' || true
 done
 echo

@@ -90,6 +90,10 @@ public:
     std::vector<std::string> slimLabels(const model::DisplayInfo& info);
     OverlayPair& overlayFor(const platform::Screen& screen, platform::DisplayID id);
 
+    // The legacy path's watch over the Dock's accessibility tree and its labels.
+    void legacyTick();
+    void legacyDraw();
+
     // Fields, in declaration order.
     std::unique_ptr<platform::StatusItem> statusItem;
     std::map<platform::DisplayID, OverlayPair> overlays;
@@ -136,6 +140,11 @@ private:
     std::vector<labels::BarScan> candidatesOf(const labels::MissionControlScan& scan);
     void closeMissionControl();
     void labelBar(const labels::BarScan& candidate, std::set<platform::DisplayID>& shown);
+    // Steps of the legacy watch and drawing (src/legacy).
+    void legacyReadingDone(std::vector<legacy::LegacyBar> bars, std::optional<std::string> report,
+                           const std::string& kind);
+    std::optional<platform::DisplayID> legacyDrawBar(const legacy::LegacyBar& bar,
+                                                     const std::vector<platform::Screen>& screens);
 
     platform::Host& host_;
     menubar::MenuBarLogo menuBarLogo_;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "labels/ax_attributes.h"
+
 namespace labels {
 
 namespace {
@@ -9,23 +11,6 @@ namespace {
 using platform::Accessibility;
 using platform::AXElementRef;
 using platform::Value;
-
-// "AXChildren"; a failed read or a value that is no list gives none.
-Value::Array children(Accessibility& ax, const AXElementRef& element) {
-    auto read = ax.copyAttributeValue(element, "AXChildren");
-    if (!read.succeeded() || !read.value->array()) return {};
-    return *read.value->array();
-}
-
-// A string attribute of a child as AXChildren listed it; anything but an element has none.
-std::optional<std::string> stringAttribute(Accessibility& ax, const Value& element,
-                                           const std::string& attribute) {
-    const AXElementRef* ref = element.element();
-    if (!ref) return std::nullopt;
-    auto read = ax.copyAttributeValue(*ref, attribute);
-    if (!read.succeeded() || !read.value->string()) return std::nullopt;
-    return *read.value->string();
-}
 
 // The first direct child with this identifier; the bar's parts sit at fixed depths, so it
 // never looks further down.

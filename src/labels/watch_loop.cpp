@@ -112,7 +112,7 @@ void AppDelegate::tick() {
     }
     lastFullScan = now;
     // The legacy watch reads the Dock's tree instead of the window list.
-    if (legacy_.active()) return;
+    if (legacy_.active()) return legacyTick();
 
     auto scan = labels::scanMissionControl(windowServer);
     lastScanSawBar = !scan.bars.empty();

@@ -17,4 +17,7 @@ struct LegacyBar {
     friend bool operator==(const LegacyBar&, const LegacyBar&) = default;
 };
 
+// The smallest rectangle holding all of them; a zero rectangle for none.
+platform::Rect unionOf(const std::vector<platform::Rect>& rects);
+
 }  // namespace legacy

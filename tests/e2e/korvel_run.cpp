@@ -23,7 +23,9 @@ KorvelRun::~KorvelRun() {
 }
 
 void KorvelRun::setWorld(const nlohmann::json& world) {
-    writeFile(root_ / "world.json", world.dump(2));
+    // Replaced in one step: a running program must never read half a world.
+    writeFile(root_ / "world.json.tmp", world.dump(2));
+    std::filesystem::rename(root_ / "world.json.tmp", root_ / "world.json");
 }
 
 Environment KorvelRun::environment() const {

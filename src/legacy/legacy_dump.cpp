@@ -1,0 +1,76 @@
+#include "legacy/legacy_dump.h"
+
+#include <regex>
+#include <vector>
+
+#include "labels/ax_attributes.h"
+#include "legacy/dock_tree.h"
+#include "legacy/grapheme_count.h"
+#include "legacy/report_text.h"
+
+namespace legacy {
+
+namespace {
+
+using platform::Accessibility;
+using platform::AXElementRef;
+
+constexpr int depthLimit = 7;
+constexpr std::size_t lineLimit = 260;
+constexpr char windowsID[] = "mc.windows";
+
+void walk(Accessibility& ax, const AXElementRef& element, int depth,
+          std::vector<std::string>& lines) {
+    if (depth == depthLimit || lines.size() >= lineLimit) return;
+    auto id = labels::stringAttribute(ax, element, "AXIdentifier");
+    std::string indentation(static_cast<std::size_t>(depth) * 2, ' ');
+    // The windows shown in Mission Control carry the user's titles: they stay unread.
+    if (id == windowsID) {
+        lines.push_back(indentation + windowsID + " (not read)");
+        return;
+    }
+    auto frame = axFrame(ax, element);
+    std::string frameText = frame ? rectText(*frame) : "no frame";
+    auto kids = labels::children(ax, element);
+    lines.push_back(indentation + labels::stringAttribute(ax, element, "AXRole").value_or("?") +
+                    "/" + labels::stringAttribute(ax, element, "AXSubrole").value_or("-") +
+                    " id=" + id.value_or("-") +
+                    " title=" + safe(labels::stringAttribute(ax, element, "AXTitle")) +
+                    " desc=" + safe(labels::stringAttribute(ax, element, "AXDescription")) + " [" +
+                    frameText + "] kids=" + std::to_string(kids.size()));
+    for (const auto& child : kids)
+        if (const AXElementRef* next = child.element()) walk(ax, *next, depth + 1, lines);
+}
+
+}  // namespace
+
+std::string safe(const std::optional<std::string>& text) {
+    static const std::regex fixedLabels(
+        "^(Desktop \\d+|Mission Control|Spaces Bar|add desktop|Add Desktop)$");
+    if (!text || text->empty()) return "-";
+    if (std::regex_match(*text, fixedLabels)) return "\"" + *text + "\"";
+    return "<" + std::to_string(graphemeCount(*text)) + " chars>";
+}
+
+std::string legacyDump(platform::Host& host, bool forced) {
+    auto& ax = host.accessibility();
+    if (!ax.isProcessTrusted()) return "dump: Accessibility is not allowed";
+    auto dock = dockElement(host, forced);
+    if (!dock) return "dump: Dock not found";
+
+    std::string top = "dock top-level: ";
+    bool first = true;
+    for (const auto& child : labels::children(ax, *dock)) {
+        top += (first ? "" : " ") + labels::stringAttribute(ax, child, "AXRole").value_or("?") +
+               "(" + labels::stringAttribute(ax, child, "AXIdentifier").value_or("-") + ")";
+        first = false;
+    }
+    std::vector<std::string> lines{top};
+    for (const auto& root : missionControlRoots(ax, *dock)) walk(ax, root, 0, lines);
+
+    std::string report;
+    for (const auto& line : lines) report += (report.empty() ? "" : "\n") + line;
+    return report;
+}
+
+}  // namespace legacy

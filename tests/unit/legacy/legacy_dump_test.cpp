@@ -1,0 +1,107 @@
+// The accessibility report: what it shows of the tree, what it hides, and where it stops.
+#include "legacy/legacy_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "platform/sim/sim_host.h"
+#include "support/files.h"
+#include "unit/legacy/dock_worlds.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace dock_worlds;
+
+TEST(SafeText, FixedLabelsQuotedEverythingElseOnlyByLength) {
+    struct Case {
+        std::optional<std::string> text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::nullopt, "-"},
+        {"", "-"},
+        {"Desktop 12", "\"Desktop 12\""},
+        {"Mission Control", "\"Mission Control\""},
+        {"Spaces Bar", "\"Spaces Bar\""},
+        {"add desktop", "\"add desktop\""},
+        {"Add Desktop", "\"Add Desktop\""},
+        {"Add desktop", "<11 chars>"},
+        {"Desktop", "<7 chars>"},
+        {"Desktop 3 ", "<10 chars>"},
+        {"Mail", "<4 chars>"},
+        // Counted as a person sees them: a combining accent, a flag, a family joined by
+        // zero-width joiners and a thumb with its skin tone are one character each.
+        {"Cafe\xCC\x81", "<4 chars>"},
+        {"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7!", "<2 chars>"},
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", "<1 chars>"},
+        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD ok", "<4 chars>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(legacy::safe(c.text), c.shown) << c.text.value_or("(absent)");
+}
+
+class DumpTest : public testing::Test {
+protected:
+    std::string dumpOf(json world) {
+        sim::HostOptions options;
+        options.home = home.path().string();
+        options.world = std::move(world);
+        host = sim::makeHost(options);
+        return legacy::legacyDump(*host, false);
+    }
+    static std::vector<std::string> lines(const std::string& report) {
+        std::vector<std::string> found;
+        std::istringstream in(report);
+        for (std::string line; std::getline(in, line);) found.push_back(line);
+        return found;
+    }
+
+    testsupport::TemporaryFolder home{"legacy-dump"};
+    std::unique_ptr<sim::SimHost> host;
+};
+
+TEST_F(DumpTest, OneLinePerElementWithTheWindowsLeftUnread) {
+    json windows = {{"AXIdentifier", "mc.windows"},
+                    {"AXRole", "AXGroup"},
+                    {"AXChildren", {item(0, 0, 10, 10, "Secret mail")}}};
+    json display = group(
+        "mc.display",
+        {windows, list({item(100.7, 10, 80.2, 40.9, "Desktop 1"), item(200, 10, 80, 40, "Inbox")},
+                       json{90, 0, 400, 60})});
+    display["AXSubrole"] = "AXMissionControl";
+    display["AXDescription"] = "Mission Control";
+    json nobody = {{"AXTitle", "not listed"}};
+    auto report = dumpOf(dockWorld({display, nobody}));
+    EXPECT_EQ(report,
+              "dock top-level: AXGroup(mc.display) ?(-)\n"
+              "AXGroup/AXMissionControl id=mc.display title=- desc=\"Mission Control\" "
+              "[no frame] kids=2\n"
+              "  mc.windows (not read)\n"
+              "  AXList/- id=mc.spaces.list title=- desc=- [90,0 400x60] kids=2\n"
+              "    AXButton/- id=- title=\"Desktop 1\" desc=- [100,10 80x40] kids=0\n"
+              "    AXButton/- id=- title=<5 chars> desc=- [200,10 80x40] kids=0");
+}
+
+TEST_F(DumpTest, StopsSevenLevelsDownAndAtTwoHundredSixtyLines) {
+    auto deep = lines(dumpOf(dockWorld({group("mc", {nested(10, json::object())})})));
+    // The top line, then depths 0 to 6.
+    ASSERT_EQ(deep.size(), 8u);
+    EXPECT_EQ(deep.back().rfind("            AXGroup", 0), 0u);
+
+    json wide = json::array();
+    for (int i = 0; i < 400; ++i) wide.push_back(item(i, 0, 10, 10, "x"));
+    auto report = dumpOf(dockWorld({group("mc", wide)}));
+    EXPECT_EQ(lines(report).size(), 260u);
+    EXPECT_NE(report.back(), '\n');
+}
+
+TEST_F(DumpTest, WithoutPermissionOrDockOneLine) {
+    EXPECT_EQ(dumpOf(dockWorld({group("mc", {})}, false)), "dump: Accessibility is not allowed");
+    EXPECT_EQ(dumpOf(json{{"accessibilityTrusted", true}}), "dump: Dock not found");
+}
+
+}  // namespace
