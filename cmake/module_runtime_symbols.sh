@@ -6,6 +6,12 @@
 set -euo pipefail
 archive=$1 out=$2
 shift 2
+for module in "$@"; do
+  if readelf -d "$module" | grep -q 'NEEDED.*libstdc++'; then
+    echo "$module brings a C++ runtime of its own; it must use the program's" >&2
+    exit 1
+  fi
+done
 runtime=$(mktemp) imports=$(mktemp)
 trap 'rm -f "$runtime" "$imports"' EXIT
 nm -g --defined-only "$archive" 2>/dev/null | awk 'NF == 3 { print $3 }' | sort -u >"$runtime"
