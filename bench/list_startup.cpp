@@ -1,9 +1,17 @@
-// Start-up cost of a command-line run: `korvel --list` on a four-display, 40-space world,
-// against /bin/true started the same way. The target is a median no more than three times
-// that of /bin/true, which holds only while such runs load no drawing or event-loop library.
+// Start-up cost of command-line runs on a four-display, 40-space world: `korvel --list`, and
+// `--set-key` and `--colour-key`, which also save a file. Scripts run them on every space
+// change, so each should take at most 1.5 times as long as /bin/true. A bare C++ program linked
+// the way korvel is shows how much of that is the C++ runtime rather than the program.
+//
+// Each ratio is a median over pairs of runs, the command and /bin/true back to back, so that
+// both see the same machine load: `median_vs_true` of the time from start to exit, which the
+// target is about, and `cpu_vs_true` of the processor time the run used, which a busy machine
+// disturbs less. KORVEL_STARTUP_PAIRS sets how many pairs (default 201). The program fails when
+// a command does not succeed.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -21,6 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double targetRatio = 1.5;
+
+bool commandFailed = false;
+
 fs::path writeWorld() {
     nlohmann::json displays = nlohmann::json::array(), spaces = nlohmann::json::array();
     for (int d = 0; d < 4; ++d) {
@@ -35,6 +47,7 @@ fs::path writeWorld() {
             {{"Display Identifier", uuid}, {"Current Space", list[0]}, {"Spaces", list}});
     }
     auto folder = fs::temp_directory_path() / "korvel-bench";
+    fs::remove_all(folder);
     fs::create_directories(folder / "home");
     auto path = folder / "world.json";
     std::ofstream(path) << nlohmann::json{{"displays", displays}, {"managedDisplaySpaces", spaces}};
@@ -46,39 +59,88 @@ const fs::path& benchFolder() {
     return folder;
 }
 
-// Starts the program with stdout discarded and waits for it.
-void runOnce(const std::vector<std::string>& argv) {
+// Every run sees the world and a home of its own, and no session bus: without one, saving
+// announces nothing, as on a machine where the application is not running.
+void setEnvironment() {
+    setenv("KORVEL_WORLD", (benchFolder() / "world.json").c_str(), 1);
+    setenv("HOME", (benchFolder() / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (benchFolder() / "home/.config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (benchFolder() / "home/.local/share").c_str(), 1);
+    unsetenv("KORVEL_SIM_OUT");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+using Command = std::vector<std::string>;
+
+struct RunTimes {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// Starts the command with stdout discarded, waits for it, and returns how long that took.
+RunTimes runOnce(const Command& command) {
     std::vector<char*> args;
-    for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (auto& a : command) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    auto start = std::chrono::steady_clock::now();
     pid_t pid;
-    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
-        int status;
-        waitpid(pid, &status, 0);
-    }
+    int status = -1;
+    rusage usage{};
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0)
+        wait4(pid, &status, 0, &usage);
+    RunTimes times;
+    times.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    times.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) commandFailed = true;
+    return times;
 }
 
-double medianSeconds(const std::vector<std::string>& argv, int runs) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        runOnce(argv);
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+double median(std::vector<double> values) {
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+int pairCount() {
+    const char* text = std::getenv("KORVEL_STARTUP_PAIRS");
+    int pairs = text ? std::atoi(text) : 0;
+    return pairs > 0 ? pairs : 201;
+}
+
+// Median times of the command over those of /bin/true, the two taking turns at going first.
+RunTimes pairedRatios(const Command& command) {
+    std::vector<double> commandWall, commandCpu, trueWall, trueCpu;
+    auto record = [](RunTimes times, std::vector<double>& wall, std::vector<double>& cpu) {
+        wall.push_back(times.wall);
+        cpu.push_back(times.cpu);
+    };
+    for (int i = 0, pairs = pairCount(); i < pairs; ++i) {
+        if (i % 2 == 0) record(runOnce({"/bin/true"}), trueWall, trueCpu);
+        record(runOnce(command), commandWall, commandCpu);
+        if (i % 2 == 1) record(runOnce({"/bin/true"}), trueWall, trueCpu);
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[runs / 2];
+    return {median(commandWall) / median(trueWall), median(commandCpu) / median(trueCpu)};
 }
 
-void setEnvironment() {
-    setenv("KORVEL_WORLD", (benchFolder() / "world.json").c_str(), 1);
-    setenv("HOME", (benchFolder() / "home").c_str(), 1);
-    unsetenv("KORVEL_SIM_OUT");
+void measureStartup(benchmark::State& state, const Command& command, bool hasTarget) {
+    setEnvironment();
+    for (auto _ : state) runOnce(command);
+    auto ratios = pairedRatios(command);
+    state.counters["median_vs_true"] = ratios.wall;
+    state.counters["cpu_vs_true"] = ratios.cpu;
+    if (hasTarget) state.counters["target_met"] = ratios.wall <= targetRatio ? 1 : 0;
+    if (commandFailed) state.SkipWithError("the command failed");
 }
+
+const std::string spaceKey = "00000000-0000-4000-8000-000000000002-3";
 
 void BM_TrueStartup(benchmark::State& state) {
     setEnvironment();
@@ -86,17 +148,32 @@ void BM_TrueStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_TrueStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void BM_BareCxxStartup(benchmark::State& state) {
+    measureStartup(state, {KORVEL_BARE_PROGRAM}, false);
+}
+BENCHMARK(BM_BareCxxStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_ListStartup(benchmark::State& state) {
-    setEnvironment();
-    for (auto _ : state) runOnce({KORVEL_EXECUTABLE, "--list"});
-    // The ratio of medians, measured side by side so that both see the same machine load.
-    double ratio =
-        medianSeconds({KORVEL_EXECUTABLE, "--list"}, 101) / medianSeconds({"/bin/true"}, 101);
-    state.counters["median_vs_true"] = ratio;
-    state.counters["target_met"] = ratio <= 3.0 ? 1 : 0;
+    measureStartup(state, {KORVEL_EXECUTABLE, "--list"}, true);
 }
 BENCHMARK(BM_ListStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void BM_SetKeyStartup(benchmark::State& state) {
+    measureStartup(state, {KORVEL_EXECUTABLE, "--set-key", spaceKey, "Mail"}, true);
+}
+BENCHMARK(BM_SetKeyStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_ColourKeyStartup(benchmark::State& state) {
+    measureStartup(state, {KORVEL_EXECUTABLE, "--colour-key", spaceKey, "teal"}, true);
+}
+BENCHMARK(BM_ColourKeyStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return commandFailed ? 1 : 0;
+}

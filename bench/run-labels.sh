@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF
+scripts/build-release.sh
 dbus-run-session -- build-release/bench/labels_watch "$@"
 dbus-run-session -- build-release/bench/app_cpu "$@"

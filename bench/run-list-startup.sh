@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks `korvel --list` start-up against /bin/true (see list_startup.cpp).
+# Benchmarks the command line's start-up against /bin/true (see list_startup.cpp): `korvel
+# --list`, `--set-key` and `--colour-key`, and a bare C++ program linked the same way.
+#   bench/run-list-startup.sh [google-benchmark options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
-build/bench/list_startup --benchmark_repetitions=3 "$@"
+scripts/build-release.sh
+build-release/bench/list_startup "$@"

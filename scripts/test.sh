@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer) and
-# runs the whole test suite in each, on a private D-Bus session bus.
+# runs the whole test suite in each, on a private D-Bus session bus; builds the benchmarks in
+# Release and runs each of them briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +14,14 @@ run_suite() {
 
 scripts/build.sh build
 run_suite build
+
+# Every benchmark builds as it ships (Release, warnings as errors) and runs once, briefly, so
+# that a broken one fails here. Their figures mean nothing on a busy machine.
+echo "== benchmarks in build-release, one short run each"
+scripts/build-release.sh
+KORVEL_STARTUP_PAIRS=3 build-release/bench/list_startup --benchmark_min_time=0.01
+dbus-run-session -- build-release/bench/labels_watch --benchmark_min_time=0.01
+KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 
 scripts/build.sh build-asan -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

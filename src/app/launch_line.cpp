@@ -35,8 +35,15 @@ std::string bracketed(const std::vector<T>& elements, Format format) {
 std::string launchLine(const platform::OperatingSystemVersion& os, bool dockDrawn, bool trusted,
                        const std::vector<platform::Screen>& screens,
                        const std::vector<model::DisplayInfo>& displays) {
+    // Appended piece by piece: g++ 12 in Release reports a false -Wrestrict overlap for a
+    // literal prepended to a temporary string.
     auto screenList = bracketed(screens, [](const platform::Screen& screen) {
-        return "\"" + truncated(screen.frame.width) + "x" + truncated(screen.frame.height) + "\"";
+        std::string size = "\"";
+        size += truncated(screen.frame.width);
+        size += 'x';
+        size += truncated(screen.frame.height);
+        size += '"';
+        return size;
     });
     auto spaceCounts = bracketed(displays, [](const model::DisplayInfo& display) {
         return std::to_string(display.spaces.size());

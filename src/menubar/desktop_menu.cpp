@@ -108,7 +108,9 @@ void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
         auto rename = renameItem(
             current->isDesktop ? "Rename this desktop\u2026" : "Rename this full-screen app\u2026",
             current->key, self);
-        rename.keyEquivalent = "r";
+        // Key equivalents are assigned as characters: g++ 12 in Release reports a false
+        // -Wrestrict overlap when a string literal is assigned here.
+        rename.keyEquivalent = 'r';
         items.push_back(std::move(rename));
         items.push_back(MenuItem::separatorItem());
     }
@@ -145,7 +147,7 @@ void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
     auto quit = plainItem("Quit Quorvane Lisket");
     quit.action = platform::MenuAction{
         "terminate:", [&host = host_](const MenuItem&) { host.application().terminate(); }};
-    quit.keyEquivalent = "q";
+    quit.keyEquivalent = 'q';
     items.push_back(std::move(quit));
 }
 

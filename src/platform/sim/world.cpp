@@ -86,9 +86,12 @@ std::vector<platform::Screen> defaultScreens(const std::vector<WorldDisplay>& di
     for (auto& d : displays) {
         platform::Rect frame{d.bounds.x, primaryHeight - d.bounds.maxY(), d.bounds.width,
                              d.bounds.height};
-        platform::Value::Dictionary description{
+        // Filled in place: moving a brace-built Screen in makes g++ 12 in Release report a
+        // false maybe-uninitialized read inside the value's variant.
+        auto& screen = screens.emplace_back();
+        screen.frame = frame;
+        screen.deviceDescription = platform::Value::Dictionary{
             {"NSScreenNumber", platform::Value(static_cast<std::int64_t>(d.id))}};
-        screens.push_back({frame, platform::Value(std::move(description))});
     }
     return screens;
 }
