@@ -41,6 +41,11 @@ public:
     virtual bool fileExists(const std::string& path) = 0;
     // Seconds since 1 January 1970, with the fraction the file system keeps.
     virtual std::optional<double> modificationTime(const std::string& path) = 0;
+    // Renames the file or folder, whole; fails when something is at `to` already.
+    virtual FileResult moveItem(const std::string& from, const std::string& to) = 0;
+    // Removes the file, or the folder with everything in it; a link goes, not its target. Fails
+    // when there is nothing at `path`.
+    virtual FileResult removeItem(const std::string& path) = 0;
     // An exclusive advisory lock on the file, created when missing; waits for other holders.
     virtual std::unique_ptr<FileLock> lockExclusive(const std::string& path) = 0;
 };

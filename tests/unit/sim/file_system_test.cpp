@@ -101,6 +101,24 @@ TEST_F(Files, MacLocationsLiveUnderTheRootFolder) {
     EXPECT_TRUE(files().fileExists("/Applications/Quorvane Lisket.app"));
 }
 
+TEST_F(Files, MovingNeverReplacesAndRemovingTakesLinksNotTheirTargets) {
+    folder.write("new.app/Contents/Info.plist", "2");
+    folder.write("old.app/Contents/Info.plist", "1");
+    EXPECT_TRUE(files().moveItem(folder / "new.app", folder / "old.app"));
+    EXPECT_EQ(folder.read("old.app/Contents/Info.plist"), "1");
+
+    folder.write("target/kept", "x");
+    ::symlink((folder / "target").c_str(), (folder / "old.app/Contents/link").c_str());
+    EXPECT_EQ(files().removeItem(folder / "old.app"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder / "old.app"));
+    EXPECT_EQ(folder.read("target/kept"), "x");
+    EXPECT_TRUE(files().removeItem(folder / "old.app")) << "nothing left to remove";
+
+    EXPECT_EQ(files().moveItem(folder / "new.app", folder / "old.app"), std::nullopt);
+    EXPECT_EQ(folder.read("old.app/Contents/Info.plist"), "2");
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.app"));
+}
+
 TEST_F(Files, ExclusiveLockKeepsAnotherProcessOutUntilReleased) {
     int go[2], got[2];
     ASSERT_EQ(::pipe(go), 0);
