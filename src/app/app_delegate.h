@@ -113,6 +113,9 @@ public:
     double legacyOpenedAt = 0;
     double lastTrustCheck = 0;
     bool explainedAfterRename = false;
+    // The trust state the status file last took; a write that failed (no store folder yet, on a
+    // fresh install) is tried again at the next refresh.
+    std::optional<bool> lastWrittenTrust;
 
 private:
     // What the platform calls later holds only this, so a call arriving after the delegate has
@@ -123,7 +126,7 @@ private:
     void observeNotifications();
     void observeSleepAndWake();
     void askForAccessibilityOncePerBuild();
-    void writeStatusFile(bool trusted);
+    platform::FileResult writeStatusFile(bool trusted);
 
     platform::Host& host_;
     menubar::MenuBarLogo menuBarLogo_;
