@@ -39,6 +39,8 @@ public:
     // Entry names, hidden ones included.
     virtual std::optional<std::vector<std::string>> listDirectory(const std::string& path) = 0;
     virtual bool fileExists(const std::string& path) = 0;
+    // Whether the entry itself is a folder: a link to a folder is not one.
+    virtual bool isDirectory(const std::string& path) = 0;
     // Seconds since 1 January 1970, with the fraction the file system keeps.
     virtual std::optional<double> modificationTime(const std::string& path) = 0;
     // Renames the file or folder, whole; fails when something is at `to` already.

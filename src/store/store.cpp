@@ -89,7 +89,11 @@ void Store::lockDown() {
     files.setPermissions(folder_, folderMode);
     auto entries = files.listDirectory(folder_);
     if (!entries) return;
-    for (auto& entry : *entries) files.setPermissions(folder_ + "/" + entry, entryMode);
+    for (auto& entry : *entries) {
+        auto path = folder_ + "/" + entry;
+        // A folder the user keeps here (a backup, say) must stay searchable by its owner.
+        files.setPermissions(path, files.isDirectory(path) ? folderMode : entryMode);
+    }
 }
 
 void Store::createFolder() {

@@ -48,7 +48,8 @@ public:
     // or the file exists but cannot be read, nothing is saved.
     UpdateResult update(const std::string& url, const std::function<void(Map&)>& change);
 
-    // Folder 700, every entry in it 600. Links are left alone; errors are ignored.
+    // Folder 700; in it, folders 700 and every other entry 600. Links are left alone; errors are
+    // ignored.
     void lockDown();
 
 private:

@@ -88,6 +88,11 @@ bool SimFileSystem::fileExists(const std::string& path) {
     return ::stat(locations_.real(path).c_str(), &st) == 0;
 }
 
+bool SimFileSystem::isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::lstat(locations_.real(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::optional<double> SimFileSystem::modificationTime(const std::string& path) {
     struct stat st {};
     if (::stat(locations_.real(path).c_str(), &st) != 0) return std::nullopt;

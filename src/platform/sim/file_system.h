@@ -21,6 +21,7 @@ class SimFileSystem : public platform::FileSystem {
     platform::FileResult setPermissions(const std::string& path, unsigned mode) override;
     std::optional<std::vector<std::string>> listDirectory(const std::string& path) override;
     bool fileExists(const std::string& path) override;
+    bool isDirectory(const std::string& path) override;
     std::optional<double> modificationTime(const std::string& path) override;
     platform::FileResult moveItem(const std::string& from, const std::string& to) override;
     platform::FileResult removeItem(const std::string& path) override;

@@ -91,6 +91,15 @@ TEST_F(Files, ListingIncludesHiddenEntriesAndTimesKeepTheirFraction) {
     EXPECT_TRUE(files().fileExists(folder / "status.txt"));
 }
 
+TEST_F(Files, IsDirectoryLooksAtTheEntryItself) {
+    folder.write("backup/names.json", "{}");
+    ::symlink((folder / "backup").c_str(), (folder / "link").c_str());
+    EXPECT_TRUE(files().isDirectory(folder / "backup"));
+    EXPECT_FALSE(files().isDirectory(folder / "backup/names.json"));
+    EXPECT_FALSE(files().isDirectory(folder / "link"));
+    EXPECT_FALSE(files().isDirectory(folder / "absent"));
+}
+
 TEST_F(Files, MacLocationsLiveUnderTheRootFolder) {
     EXPECT_EQ(host->realPath("/Applications/Quorvane Lisket.app"),
               folder / "root/Applications/Quorvane Lisket.app");

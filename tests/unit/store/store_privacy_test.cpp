@@ -37,6 +37,20 @@ TEST_F(StoreTest, LockDownLeavesLinksAndTheirTargetsAlone) {
     EXPECT_EQ(mode(folder() / "status.txt"), 0600u) << "entries after the link are still done";
 }
 
+TEST_F(StoreTest, LockDownKeepsFoldersInTheStoreFolderSearchable) {
+    writeFile(folder() / "backup/names.json", "{}");
+    std::filesystem::permissions(folder() / "backup", std::filesystem::perms(0755));
+    std::filesystem::permissions(folder() / "backup/names.json", std::filesystem::perms(0644));
+    std::filesystem::create_directory_symlink(folder() / "backup", folder() / "linked");
+
+    store->save({{"uuid-1", "Mail"}}, store->url());
+
+    EXPECT_EQ(mode(folder() / "backup"), 0700u);
+    EXPECT_EQ(mode(folder() / "names.json"), 0600u);
+    EXPECT_EQ(mode(folder() / "backup/names.json"), 0644u) << "only the folder's own entries";
+    EXPECT_TRUE(std::filesystem::is_symlink(folder() / "linked"));
+}
+
 TEST_F(StoreTest, LockDownWithoutFolderDoesNothing) {
     store->lockDown();
     EXPECT_FALSE(std::filesystem::exists(folder()));
