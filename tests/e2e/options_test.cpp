@@ -226,6 +226,31 @@ TEST(Options, AnUnreadableStoreFileIsKeptBeforeItIsReplaced) {
     }
 }
 
+TEST(Options, ListWritesControlCharactersInNamesAndTitlesAsEscapes) {
+    e2e::KorvelRun korvel;
+    auto world = twoDisplays();
+    world["runningApplications"][0]["localizedName"] = "Edi\ttor\r";
+    world["managedDisplaySpaces"][0]["Spaces"][2]["TileLayoutManager"]["TileSpaces"][0]["appName"] =
+        "Edi\ttor\r";
+    korvel.setWorld(world);
+    e2e::writeFile(korvel.namesFile(),
+                   json{{"U1", "Work\nDisplay Fake\n  * Desktop 9  name=x  id=U9"},
+                        {"U2", std::string("bell\x07 nul\0 esc\x1b", 15)},
+                        {"U3", "Caf\u00e9 \\n"}}
+                       .dump());
+
+    auto result = korvel.run({"--list"});
+
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(result.output,
+              "Display Main\n"
+              "  * Desktop 1  name=Work\\nDisplay Fake\\n  * Desktop 9  name=x  id=U9  id=U1\n"
+              "    Desktop 2  name=bell\\x07 nul\\x00 esc\\x1b  id=U2\n"
+              "    Full screen (Edi\\ttor\\r)  name=-  id=app:com.example.editor\n"
+              "Display D2\n"
+              "  * Desktop 3  name=Caf\u00e9 \\n  id=U3\n");
+}
+
 TEST(Options, InvalidUtf8ArgumentsAreStoredWithReplacementCharacters) {
     e2e::KorvelRun korvel;
     korvel.setWorld(twoDisplays());
