@@ -32,7 +32,8 @@ public:
                                            unsigned mode) = 0;
     // Appends to an existing file; fails when the file does not exist.
     virtual FileResult appendToFile(const std::string& path, const std::string& bytes) = 0;
-    // Creates the folder and any missing parents; new folders get `mode`.
+    // Creates the folder and any missing parents. The folder itself, when new, gets `mode`;
+    // missing parents get the system's default, as any program would make them.
     virtual FileResult createDirectories(const std::string& path, unsigned mode) = 0;
     // Never follows a symbolic link: a link is left alone and reported as a failure.
     virtual FileResult setPermissions(const std::string& path, unsigned mode) = 0;

@@ -97,7 +97,8 @@ void Store::lockDown() {
 }
 
 void Store::createFolder() {
-    // Private from the moment it exists; an existing folder is fine.
+    // Private from the moment it exists; an existing folder is fine. Its parents
+    // (~/Library/Application Support) are the system's, made as any program would make them.
     host_.files().createDirectories(folder_, folderMode);
 }
 

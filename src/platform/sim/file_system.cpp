@@ -55,7 +55,8 @@ platform::FileResult SimFileSystem::appendToFile(const std::string& path,
 }
 
 platform::FileResult SimFileSystem::createDirectories(const std::string& path, unsigned mode) {
-    return failure(path, createDirectoriesAt(locations_.real(path), mode));
+    return failure(path,
+                   createDirectoriesAt(locations_.real(path), mode, ParentFolders::defaultMode));
 }
 
 platform::FileResult SimFileSystem::setPermissions(const std::string& macPath, unsigned mode) {

@@ -17,7 +17,7 @@ unsigned modeOf(const std::string& path) {
 }
 
 class Files : public ::testing::Test {
-  protected:
+protected:
     Files() {
         sim::HostOptions options;
         options.home = folder.path();
@@ -54,13 +54,19 @@ TEST_F(Files, AppendNeedsAnExistingFile) {
     EXPECT_EQ(folder.read("log.txt"), "ab");
 }
 
-TEST_F(Files, CreateDirectoriesGivesNewFoldersTheModeAndLeavesExistingOnes) {
-    ::mkdir((folder / "Library").c_str(), 0755);
-    EXPECT_EQ(files().createDirectories(folder / "Library/Application Support/Korvel", 0700),
+TEST_F(Files, CreateDirectoriesGivesTheModeToTheFolderOnlyAndLeavesExistingOnes) {
+    ::mkdir((folder / "Library").c_str(), 0750);
+    auto old = ::umask(0022);
+    EXPECT_EQ(files().createDirectories(folder / "Library/Application Support/Korvel/", 0700),
               std::nullopt);
-    EXPECT_EQ(modeOf(folder / "Library"), 0755u);
-    EXPECT_EQ(modeOf(folder / "Library/Application Support"), 0700u);
+    EXPECT_EQ(files().createDirectories(folder / "new/parent/child", 0700), std::nullopt);
+    ::umask(old);
+    EXPECT_EQ(modeOf(folder / "Library"), 0750u);
+    EXPECT_EQ(modeOf(folder / "Library/Application Support"), 0755u) << "the default";
     EXPECT_EQ(modeOf(folder / "Library/Application Support/Korvel"), 0700u);
+    EXPECT_EQ(modeOf(folder / "new"), 0755u);
+    EXPECT_EQ(modeOf(folder / "new/parent"), 0755u);
+    EXPECT_EQ(modeOf(folder / "new/parent/child"), 0700u);
     EXPECT_EQ(files().createDirectories(folder / "Library", 0700), std::nullopt);
     folder.write("plain", "");
     EXPECT_TRUE(files().createDirectories(folder / "plain/sub", 0700));

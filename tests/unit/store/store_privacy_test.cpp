@@ -23,6 +23,15 @@ TEST_F(StoreTest, FirstUpdateCreatesEverythingPrivate) {
         EXPECT_EQ(mode(entry.path()), 0600u) << entry.path();
 }
 
+TEST_F(StoreTest, MissingParentsOfTheStoreFolderAreMadeWithTheDefaultMode) {
+    auto old = ::umask(0022);
+    store->update(store->url(), [](store::Map& names) { names["uuid-1"] = "Mail"; });
+    ::umask(old);
+    EXPECT_EQ(mode(home / "Library"), 0755u);
+    EXPECT_EQ(mode(home / "Library/Application Support"), 0755u);
+    EXPECT_EQ(mode(folder()), 0700u);
+}
+
 TEST_F(StoreTest, LockDownLeavesLinksAndTheirTargetsAlone) {
     auto target = home / "elsewhere.txt";
     writeFile(target, "not the store's");
