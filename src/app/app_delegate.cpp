@@ -108,16 +108,17 @@ void AppDelegate::refresh() {
     colours = store_.load(store_.colourURL());
     updateStatusTitle();
     bool trusted = host_.accessibility().isProcessTrusted();
-    if (lastTrusted == trusted) return;
     lastTrusted = trusted;
-    writeStatusFile(trusted);
+    if (lastWrittenTrust == trusted) return;
+    if (!writeStatusFile(trusted)) lastWrittenTrust = trusted;
 }
 
-void AppDelegate::writeStatusFile(bool trusted) {
+platform::FileResult AppDelegate::writeStatusFile(bool trusted) {
     auto folder = std::filesystem::path(store_.url()).parent_path();
     auto text = std::string("accessibility=") + (trusted ? "true" : "false") + "\n";
     // Nobody is told when this fails: the file is only a hint for whoever looks.
-    host_.files().writeFileAtomically((folder / statusFileName).string(), text, statusFileMode);
+    return host_.files().writeFileAtomically((folder / statusFileName).string(), text,
+                                             statusFileMode);
 }
 
 void AppDelegate::schedule(double interval) {

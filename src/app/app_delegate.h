@@ -125,6 +125,9 @@ public:
     double legacyOpenedAt = 0;
     double lastTrustCheck = 0;
     bool explainedAfterRename = false;
+    // The trust state the status file last took; a write that failed (no store folder yet, on a
+    // fresh install) is tried again at the next refresh.
+    std::optional<bool> lastWrittenTrust;
 
 private:
     // What the platform calls later holds only this, so a call arriving after the delegate has
@@ -135,7 +138,7 @@ private:
     void observeNotifications();
     void observeSleepAndWake();
     void askForAccessibilityOncePerBuild();
-    void writeStatusFile(bool trusted);
+    platform::FileResult writeStatusFile(bool trusted);
     // Steps of the watch loop (watch_loop.cpp).
     std::vector<labels::BarScan> candidatesOf(const labels::MissionControlScan& scan);
     void closeMissionControl();

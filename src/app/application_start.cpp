@@ -1,7 +1,5 @@
 #include "app/application_start.h"
 
-#include <algorithm>
-
 #include "app/app_delegate.h"
 #include "app/diag.h"
 #include "legacy/legacy.h"
@@ -11,22 +9,23 @@ namespace app {
 
 namespace {
 
-// Another running application with this program's bundle identifier. Counting the others
-// rather than all of them does not depend on whether this process is listed yet.
-bool anotherInstanceRuns(platform::Host& host) {
+// One instance runs at a time: the one that started first. This process asks once its own
+// application exists, so two instances started at the same moment each see the other and agree
+// on which one came first.
+bool anEarlierInstanceRuns(platform::Host& host) {
     auto identifier = host.processInfo().bundleIdentifier();
     if (!identifier) return false;
-    auto self = host.processInfo().processIdentifier();
-    return std::ranges::any_of(host.workspace().runningApplications(*identifier),
-                               [&](auto& running) { return running.processIdentifier != self; });
+    auto running = host.workspace().runningApplications(*identifier);
+    return !running.empty() &&
+           running.front().processIdentifier != host.processInfo().processIdentifier();
 }
 
 }  // namespace
 
 int startApplication(platform::Host& host, bool trace) {
-    if (anotherInstanceRuns(host)) return 0;
     auto& application = host.application();
     application.create();
+    if (anEarlierInstanceRuns(host)) return 0;
     // The delegate and what it works with live until the event loop returns, which is the end
     // of the process.
     store::Store store(host);

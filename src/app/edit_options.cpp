@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -40,9 +41,12 @@ std::string nameWords(const std::vector<std::string>& args) {
     return join(std::span(args).subspan(2), " ");
 }
 
-int finish(const platform::FileResult& saved, std::ostream& out) {
-    if (!saved) return 0;
-    out << "could not save: " << saved->reason << '\n';
+int finish(const std::string& url, const store::UpdateResult& updated, std::ostream& out) {
+    if (updated.keptUnreadableAs)
+        out << "kept unreadable " << std::filesystem::path(url).filename().string() << " as "
+            << *updated.keptUnreadableAs << '\n';
+    if (!updated.failure) return 0;
+    out << "could not save: " << updated.failure->reason << '\n';
     return 1;
 }
 
@@ -57,7 +61,8 @@ int setDesktopName(platform::Host& host, store::Store& store, const std::vector<
         return 1;
     }
     bool naming = args[0] == "--set" && args.size() >= 3;
-    return finish(store.update(store.url(),
+    return finish(store.url(),
+                  store.update(store.url(),
                                [&](store::Map& names) {
                                    if (naming)
                                        names[desktop->key] = nameWords(args);
@@ -69,6 +74,7 @@ int setDesktopName(platform::Host& host, store::Store& store, const std::vector<
 
 int setKeyName(store::Store& store, const std::vector<std::string>& args, std::ostream& out) {
     return finish(
+        store.url(),
         store.update(store.url(), [&](store::Map& names) { names[args[1]] = nameWords(args); }),
         out);
 }
@@ -82,6 +88,7 @@ int setKeyColour(store::Store& store, const std::vector<std::string>& args, std:
         return 1;
     }
     return finish(
+        store.colourURL(),
         store.update(store.colourURL(),
                      [&](store::Map& colours) { menubar::setColourEntry(colours, key, id); }),
         out);

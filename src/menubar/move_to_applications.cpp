@@ -66,6 +66,13 @@ bool userAgrees(platform::Host& host) {
     return response.button == platform::kAlertFirstButtonReturn;
 }
 
+// Where the new copy is made: beside the destination, so that it takes the old copy's place by
+// a rename once it is complete, and hidden meanwhile.
+std::string stagingPath(platform::Host& host, const std::string& name) {
+    return std::string(applicationsFolder) + "/." + name + "." +
+           std::to_string(host.processInfo().processIdentifier()) + ".moving";
+}
+
 // An older copy at the destination makes way: the copy running from there is asked to quit,
 // then it goes to the Trash. False when it cannot be moved there.
 bool clearDestination(platform::Host& host, const std::string& destination) {
@@ -104,7 +111,9 @@ void relaunchWhenGone(platform::Host& host, const std::string& destination) {
     host.processLauncher().start("/bin/sh", {"-c", script, destination});
 }
 
-bool failed(platform::Host& host, const std::string& original) {
+// Nothing of a move that did not finish stays in /Applications.
+bool failed(platform::Host& host, const std::string& staging, const std::string& original) {
+    host.files().removeItem(staging);
     platform::Alert alert;
     alert.message = "Quorvane Lisket could not move itself.";
     alert.informativeText =
@@ -131,10 +140,17 @@ bool offerIfNeeded(platform::Host& host) {
     if (isInstalled(host, original)) return false;
     if (!userAgrees(host)) return false;
 
-    auto destination = std::string(applicationsFolder) + "/" + lastPathComponent(original);
-    if (!clearDestination(host, destination)) return failed(host, original);
-    if (!copyBundle(host, *bundle, destination)) return failed(host, original);
-    removeQuarantine(host, destination);
+    auto name = lastPathComponent(original);
+    auto destination = std::string(applicationsFolder) + "/" + name;
+    auto staging = stagingPath(host, name);
+    // What an earlier attempt of a process with the same id left would be merged into the copy.
+    host.files().removeItem(staging);
+    // The installed copy, and the instance running from it, are touched only once the new copy
+    // is complete: a copy that fails leaves /Applications as it was.
+    if (!copyBundle(host, *bundle, staging)) return failed(host, staging, original);
+    removeQuarantine(host, staging);
+    if (!clearDestination(host, destination) || host.files().moveItem(staging, destination))
+        return failed(host, staging, original);
     retireOriginal(host, original);
     relaunchWhenGone(host, destination);
     host.application().terminate();

@@ -32,15 +32,23 @@ public:
                                            unsigned mode) = 0;
     // Appends to an existing file; fails when the file does not exist.
     virtual FileResult appendToFile(const std::string& path, const std::string& bytes) = 0;
-    // Creates the folder and any missing parents; new folders get `mode`.
+    // Creates the folder and any missing parents. The folder itself, when new, gets `mode`;
+    // missing parents get the system's default, as any program would make them.
     virtual FileResult createDirectories(const std::string& path, unsigned mode) = 0;
     // Never follows a symbolic link: a link is left alone and reported as a failure.
     virtual FileResult setPermissions(const std::string& path, unsigned mode) = 0;
     // Entry names, hidden ones included.
     virtual std::optional<std::vector<std::string>> listDirectory(const std::string& path) = 0;
     virtual bool fileExists(const std::string& path) = 0;
+    // Whether the entry itself is a folder: a link to a folder is not one.
+    virtual bool isDirectory(const std::string& path) = 0;
     // Seconds since 1 January 1970, with the fraction the file system keeps.
     virtual std::optional<double> modificationTime(const std::string& path) = 0;
+    // Renames the file or folder, whole; fails when something is at `to` already.
+    virtual FileResult moveItem(const std::string& from, const std::string& to) = 0;
+    // Removes the file, or the folder with everything in it; a link goes, not its target. Fails
+    // when there is nothing at `path`.
+    virtual FileResult removeItem(const std::string& path) = 0;
     // An exclusive advisory lock on the file, created when missing; waits for other holders.
     virtual std::unique_ptr<FileLock> lockExclusive(const std::string& path) = 0;
 };

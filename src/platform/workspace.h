@@ -19,12 +19,13 @@ class Workspace {
 public:
     virtual ~Workspace() = default;
 
-    // In the workspace's order.
+    // In the order they started, the earliest first.
     virtual std::vector<RunningApplication> runningApplications() = 0;
     virtual std::optional<RunningApplication> runningApplication(std::int32_t pid) = 0;
     // Asks the running application to quit, as its own Quit command would.
     virtual void terminateApplication(std::int32_t pid) = 0;
 
+    // Those with the bundle identifier, in the same order.
     std::vector<RunningApplication> runningApplications(const std::string& bundleIdentifier) {
         std::vector<RunningApplication> found;
         for (auto& app : runningApplications())

@@ -1,6 +1,7 @@
 #include "store/store.h"
 
 #include "store/store_format.h"
+#include "store/unreadable_copy.h"
 
 namespace store {
 
@@ -17,6 +18,10 @@ std::string storeFolder(std::string home) {
     return home + "/Library/Application Support/Korvel";
 }
 
+std::string lastPathComponent(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 }  // namespace
 
 Store::Store(platform::Host& host)
@@ -27,7 +32,7 @@ Store::Store(platform::Host& host)
 
 Map Store::load(const std::string& url) const {
     auto bytes = host_.files().readFile(url);
-    return bytes ? parseMap(*bytes) : Map{};
+    return bytes ? parseMap(*bytes).value_or(Map{}) : Map{};
 }
 
 platform::FileResult Store::save(const Map& map, const std::string& url) {
@@ -39,15 +44,44 @@ platform::FileResult Store::save(const Map& map, const std::string& url) {
     return result;
 }
 
-platform::FileResult Store::update(const std::string& url,
-                                   const std::function<void(Map&)>& change) {
+UpdateResult Store::update(const std::string& url, const std::function<void(Map&)>& change) {
+    auto& files = host_.files();
     createFolder();
     // Without a lock (the folder cannot be made, say) the cycle still runs: the save then
     // reports why the folder is unusable.
-    auto lock = host_.files().lockExclusive(folder_ + "/" + lockFileName);
-    auto map = load(url);
+    auto lock = files.lockExclusive(folder_ + "/" + lockFileName);
+    UpdateResult result;
+    Map map;
+    if (auto bytes = files.readFile(url)) {
+        // The user's names are worth more than a clean file: what cannot be read is kept, not
+        // overwritten.
+        auto parsed = parseMap(*bytes);
+        if (parsed) {
+            map = std::move(*parsed);
+        } else {
+            result = keepUnreadable(url, *bytes);
+            if (result.failure) return result;
+        }
+    } else if (files.fileExists(url)) {
+        result.failure = platform::FileError{url + ": exists but cannot be read; left as it is"};
+        return result;
+    }
     change(map);
-    return save(map, url);
+    result.failure = save(map, url);
+    return result;
+}
+
+UpdateResult Store::keepUnreadable(const std::string& url, const std::string& bytes) {
+    auto& files = host_.files();
+    auto folder = url.substr(0, url.rfind('/') + 1);
+    auto name = unreadableCopyName(lastPathComponent(url), host_.clock().wallClockNow());
+    // Another unreadable file within the same second must not replace the first one's copy.
+    auto unique = name;
+    for (int n = 2; files.fileExists(folder + unique); ++n) unique = name + "-" + std::to_string(n);
+    UpdateResult result;
+    result.failure = files.writeFileAtomically(folder + unique, bytes, entryMode);
+    if (!result.failure) result.keptUnreadableAs = unique;
+    return result;
 }
 
 void Store::lockDown() {
@@ -55,11 +89,16 @@ void Store::lockDown() {
     files.setPermissions(folder_, folderMode);
     auto entries = files.listDirectory(folder_);
     if (!entries) return;
-    for (auto& entry : *entries) files.setPermissions(folder_ + "/" + entry, entryMode);
+    for (auto& entry : *entries) {
+        auto path = folder_ + "/" + entry;
+        // A folder the user keeps here (a backup, say) must stay searchable by its owner.
+        files.setPermissions(path, files.isDirectory(path) ? folderMode : entryMode);
+    }
 }
 
 void Store::createFolder() {
-    // Private from the moment it exists; an existing folder is fine.
+    // Private from the moment it exists; an existing folder is fine. Its parents
+    // (~/Library/Application Support) are the system's, made as any program would make them.
     host_.files().createDirectories(folder_, folderMode);
 }
 

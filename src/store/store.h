@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -15,9 +16,18 @@ using Map = std::map<std::string, std::string>;
 // Posted system-wide after every save, so a running application reads the store files again.
 inline constexpr char changedNotification[] = "com.quorvanelisket.korvel.changed";
 
+// What a read-change-save cycle did.
+struct UpdateResult {
+    // The name (not the path) the file was kept under, beside itself, when its bytes did not
+    // read as a map and the save was going to replace them.
+    std::optional<std::string> keptUnreadableAs;
+    // Why nothing or not everything was written; empty when the change was saved.
+    platform::FileResult failure;
+};
+
 // The two store files in their private folder under the user's Application Support folder.
 class Store {
-  public:
+public:
     explicit Store(platform::Host& host);
 
     // The names file and the colours file, fixed for the life of the store.
@@ -34,13 +44,18 @@ class Store {
 
     // Reads the file at `url`, applies `change` and saves, with every other process's
     // read-change-save cycle on the store shut out meanwhile, so concurrent writers lose nothing.
-    platform::FileResult update(const std::string& url, const std::function<void(Map&)>& change);
+    // Bytes that do not read as a map are kept beside the file first; when they cannot be kept,
+    // or the file exists but cannot be read, nothing is saved.
+    UpdateResult update(const std::string& url, const std::function<void(Map&)>& change);
 
-    // Folder 700, every entry in it 600. Links are left alone; errors are ignored.
+    // Folder 700; in it, folders 700 and every other entry 600. Links are left alone; errors are
+    // ignored.
     void lockDown();
 
-  private:
+private:
     void createFolder();
+    // Writes the bytes to a new file beside `url`; gives its name, or why it failed.
+    UpdateResult keepUnreadable(const std::string& url, const std::string& bytes);
 
     platform::Host& host_;
     std::string folder_;

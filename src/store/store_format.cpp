@@ -4,12 +4,12 @@
 
 namespace store {
 
-Map parseMap(std::string_view bytes) {
+std::optional<Map> parseMap(std::string_view bytes) {
     auto json = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return {};
+    if (!json.is_object()) return std::nullopt;
     Map map;
     for (auto& [key, value] : json.items()) {
-        if (!value.is_string()) return {};
+        if (!value.is_string()) return std::nullopt;
         map.emplace(key, value.get<std::string>());
     }
     return map;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,8 @@
 namespace store {
 
 // The store files' format: one JSON object of string members, pretty-printed, sorted by key.
-// Anything else reads as an empty map.
-Map parseMap(std::string_view bytes);
+// Absent when the bytes are anything else.
+std::optional<Map> parseMap(std::string_view bytes);
 std::string formatMap(const Map& map);
 
 }  // namespace store

@@ -61,4 +61,34 @@ TEST(ApplicationStart, ASecondInstanceLeavesAtOnce) {
     EXPECT_EQ(korvel.run({"--login-status"}).output, "open at login: off\n");
 }
 
+TEST(ApplicationStart, OfTwoInstancesStartedTogetherExactlyOneRuns) {
+    // Bounded: every pair is two whole program starts, slow under the sanitizers.
+    constexpr int pairs = 20;
+    for (int pair = 0; pair < pairs; ++pair) {
+        SCOPED_TRACE(pair);
+        e2e::KorvelRun korvel;
+        korvel.setWorld({{"bundle",
+                          {{"path", "/Applications/Quorvane Lisket.app"},
+                           {"identifier", "com.quorvanelisket.korvel"}}}});
+        auto first = korvel.start({});
+        auto second = korvel.start({});
+
+        // Only an instance that stays shows its activation policy.
+        EXPECT_TRUE(e2e::eventually([&] {
+            auto state = e2e::readJSON(korvel.stateFile());
+            return state && state->value("activationPolicy", "") == "accessory";
+        }));
+        EXPECT_TRUE(e2e::eventually([&] { return !first.running() || !second.running(); }));
+        ASSERT_NE(first.running(), second.running()) << "exactly one still runs";
+
+        auto& left = first.running() ? second : first;
+        auto& stayed = first.running() ? first : second;
+        auto result = left.wait(5s);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.output, "");
+        stayed.signal(SIGTERM);
+        stayed.wait(5s);
+    }
+}
+
 }  // namespace

@@ -83,8 +83,15 @@ TEST_F(MoveToApplicationsRun, MovedTheApplicationQuitsForTheCopyToOpen) {
 
     auto launches = korvel.events("launch");
     ASSERT_EQ(launches.size(), 3u);
-    EXPECT_EQ(launches[0]["arguments"], json({downloaded, installed}));
-    EXPECT_EQ(launches[1]["arguments"], json({"-dr", "com.apple.quarantine", installed}));
+    // Copied beside the old copy first, then renamed into its place.
+    auto moves = events("moveItem");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0]["to"], installed);
+    auto staging = moves[0]["from"].get<std::string>();
+    EXPECT_TRUE(std::regex_match(
+        staging, std::regex(R"(/Applications/\.Quorvane Lisket\.app\.[1-9][0-9]*\.moving)")));
+    EXPECT_EQ(launches[0]["arguments"], json({downloaded, staging}));
+    EXPECT_EQ(launches[1]["arguments"], json({"-dr", "com.apple.quarantine", staging}));
     EXPECT_EQ(launches[2]["executable"], "/bin/sh");
     ASSERT_EQ(launches[2]["arguments"].size(), 3u);
     EXPECT_TRUE(std::regex_match(

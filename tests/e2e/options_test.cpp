@@ -1,6 +1,8 @@
 // Every command-line option's output, exit status and the store files it leaves.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "korvel_run.h"
 
 namespace {
@@ -77,8 +79,6 @@ const OptionCase optionCases[] = {
      0,
      json{{"U1", "y"}, {"U2", "x"}, {"app:com.other", "Deep Work"}},
      {}},
-    // A file that is not a map of strings counts as empty and is replaced.
-    {{"--set-key", "U2", "Mail"}, json{{"U1", 3}}, {}, "", 0, json{{"U2", "Mail"}}, {}},
     {{"--colour-key", "U1", "teal"},
      {},
      twoColours,
@@ -173,6 +173,65 @@ TEST(Options, FailedSaveIsReportedAndChangesNothing) {
         EXPECT_EQ(result.exitStatus, 1);
         EXPECT_EQ(e2e::readFile(korvel.storeFolder()), "in the way");
     }
+}
+
+TEST(Options, AnUnreadableStoreFileIsKeptBeforeItIsReplaced) {
+    const std::string unreadable = R"({"A": "Work", "B": "Mail", "C": 3})";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+        json after;
+    };
+    const Case cases[] = {
+        {{"--set-key", "D", "Home"}, "names.json", {{"D", "Home"}}},
+        {{"--set", "1", "Home"}, "names.json", {{"U1", "Home"}}},
+        {{"--clear", "1"}, "names.json", json::object()},
+        {{"--colour-key", "D", "blue"}, "colours.json", {{"D", "blue"}}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(describe(c.arguments));
+        e2e::KorvelRun korvel;
+        korvel.setWorld(twoDisplays());
+        auto file = korvel.storeFolder() / c.file;
+        e2e::writeFile(file, unreadable);
+
+        auto result = korvel.run(c.arguments);
+
+        EXPECT_EQ(result.exitStatus, 0) << result.errors;
+        std::smatch kept;
+        auto pattern = std::regex("kept unreadable " + c.file + " as (" + c.file +
+                                  R"(\.unreadable-20[0-9]{6}-[0-9]{6})\n)");
+        ASSERT_TRUE(std::regex_match(result.output, kept, pattern)) << result.output;
+        auto copy = korvel.storeFolder() / kept[1].str();
+        EXPECT_EQ(e2e::readFile(copy), unreadable);
+        EXPECT_EQ(e2e::fileMode(copy), 0600u);
+        EXPECT_EQ(e2e::readJSON(file), c.after);
+    }
+}
+
+TEST(Options, ListWritesControlCharactersInNamesAndTitlesAsEscapes) {
+    e2e::KorvelRun korvel;
+    auto world = twoDisplays();
+    world["runningApplications"][0]["localizedName"] = "Edi\ttor\r";
+    world["managedDisplaySpaces"][0]["Spaces"][2]["TileLayoutManager"]["TileSpaces"][0]["appName"] =
+        "Edi\ttor\r";
+    korvel.setWorld(world);
+    e2e::writeFile(korvel.namesFile(),
+                   json{{"U1", "Work\nDisplay Fake\n  * Desktop 9  name=x  id=U9"},
+                        {"U2", std::string("bell\x07 nul\0 esc\x1b", 15)},
+                        {"U3", "Caf\u00e9 \\n"}}
+                       .dump());
+
+    auto result = korvel.run({"--list"});
+
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(result.output,
+              "Display Main\n"
+              "  * Desktop 1  name=Work\\nDisplay Fake\\n  * Desktop 9  name=x  id=U9  id=U1\n"
+              "    Desktop 2  name=bell\\x07 nul\\x00 esc\\x1b  id=U2\n"
+              "    Full screen (Edi\\ttor\\r)  name=-  id=app:com.example.editor\n"
+              "Display D2\n"
+              "  * Desktop 3  name=Caf\u00e9 \\n  id=U3\n");
 }
 
 TEST(Options, InvalidUtf8ArgumentsAreStoredWithReplacementCharacters) {

@@ -26,10 +26,10 @@ void SimApplication::create() {
     if (exists_) return;
     exists_ = true;
     created_();
-    setActivationPolicy(initialPolicy_());
 }
 
 void SimApplication::setActivationPolicy(platform::ActivationPolicy policy) {
+    policyShown_ = true;
     recorder_.setState("activationPolicy", activationPolicyName(policy));
 }
 
@@ -39,6 +39,7 @@ void SimApplication::activateIgnoringOtherApps() {
 
 void SimApplication::run(std::function<void()> didFinishLaunching) {
     create();
+    if (!policyShown_) setActivationPolicy(initialPolicy_());
     loop_.postToMain(std::move(didFinishLaunching));
     loop_.run();
 }

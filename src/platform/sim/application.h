@@ -9,7 +9,8 @@
 namespace sim {
 
 // The shared application: its activation policy shows in the state, activation and quitting in
-// the events.
+// the events. The policy the bundle gives shows once the application runs, unless the program set
+// one before: an instance that leaves at once, having found another one running, shows nothing.
 class SimApplication : public platform::Application {
   public:
     // `created` runs once, when the shared application object is made (the host registers the
@@ -29,6 +30,7 @@ class SimApplication : public platform::Application {
     std::function<void()> created_;
     std::function<platform::ActivationPolicy()> initialPolicy_;
     bool exists_ = false;
+    bool policyShown_ = false;
 };
 
 const char* activationPolicyName(platform::ActivationPolicy policy);

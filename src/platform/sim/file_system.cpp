@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
 
 #include "platform/sim/posix_files.h"
 
@@ -31,8 +33,8 @@ platform::FileResult failure(const std::string& path, int error) {
 
 }  // namespace
 
-SimFileSystem::SimFileSystem(std::string home, const MacLocations& locations)
-    : home_(std::move(home)), locations_(locations) {}
+SimFileSystem::SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder)
+    : home_(std::move(home)), locations_(locations), recorder_(recorder) {}
 
 std::string SimFileSystem::homeDirectory() {
     return home_;
@@ -53,7 +55,8 @@ platform::FileResult SimFileSystem::appendToFile(const std::string& path,
 }
 
 platform::FileResult SimFileSystem::createDirectories(const std::string& path, unsigned mode) {
-    return failure(path, createDirectoriesAt(locations_.real(path), mode));
+    return failure(path,
+                   createDirectoriesAt(locations_.real(path), mode, ParentFolders::defaultMode));
 }
 
 platform::FileResult SimFileSystem::setPermissions(const std::string& macPath, unsigned mode) {
@@ -86,10 +89,35 @@ bool SimFileSystem::fileExists(const std::string& path) {
     return ::stat(locations_.real(path).c_str(), &st) == 0;
 }
 
+bool SimFileSystem::isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::lstat(locations_.real(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::optional<double> SimFileSystem::modificationTime(const std::string& path) {
     struct stat st {};
     if (::stat(locations_.real(path).c_str(), &st) != 0) return std::nullopt;
     return static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
+}
+
+platform::FileResult SimFileSystem::moveItem(const std::string& from, const std::string& to) {
+    // The platform's move never replaces what is at the destination.
+    if (::renameat2(AT_FDCWD, locations_.real(from).c_str(), AT_FDCWD, locations_.real(to).c_str(),
+                    RENAME_NOREPLACE) != 0)
+        return failure(from, errno);
+    recorder_.recordEvent("moveItem", {{"from", from}, {"to", to}});
+    return std::nullopt;
+}
+
+platform::FileResult SimFileSystem::removeItem(const std::string& macPath) {
+    std::filesystem::path path = locations_.real(macPath);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        return failure(macPath, ENOENT);
+    std::filesystem::remove_all(path, error);
+    if (error) return failure(macPath, error.value());
+    recorder_.recordEvent("removeItem", {{"path", macPath}});
+    return std::nullopt;
 }
 
 std::unique_ptr<platform::FileLock> SimFileSystem::lockExclusive(const std::string& path) {

@@ -2,13 +2,15 @@
 
 #include "platform/files.h"
 #include "platform/sim/mac_locations.h"
+#include "platform/sim/recorder.h"
 
 namespace sim {
 
-// The file manager on real files; macOS system locations go through `locations`.
+// The file manager on real files; macOS system locations go through `locations`. Moving and
+// removing whole items, what the program does to bundles, are recorded as events.
 class SimFileSystem : public platform::FileSystem {
   public:
-    SimFileSystem(std::string home, const MacLocations& locations);
+    SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder);
 
     std::string homeDirectory() override;
     std::optional<std::string> readFile(const std::string& path) override;
@@ -19,13 +21,17 @@ class SimFileSystem : public platform::FileSystem {
     platform::FileResult setPermissions(const std::string& path, unsigned mode) override;
     std::optional<std::vector<std::string>> listDirectory(const std::string& path) override;
     bool fileExists(const std::string& path) override;
+    bool isDirectory(const std::string& path) override;
     std::optional<double> modificationTime(const std::string& path) override;
+    platform::FileResult moveItem(const std::string& from, const std::string& to) override;
+    platform::FileResult removeItem(const std::string& path) override;
     // Null when the lock file cannot be opened.
     std::unique_ptr<platform::FileLock> lockExclusive(const std::string& path) override;
 
   private:
     std::string home_;
     const MacLocations& locations_;
+    Recorder& recorder_;
 };
 
 }  // namespace sim

@@ -1,6 +1,9 @@
 #include "platform/sim/instance_registry.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,7 +49,44 @@ std::optional<std::string> optionalString(const json& j, const char* key) {
     return std::nullopt;
 }
 
+bool hasUnsigned(const json& j, const char* key) {
+    return j.contains(key) && j[key].is_number_unsigned();
+}
+
+// Nanoseconds of the system-wide monotonic clock: the same for every process, never going back.
+unsigned long long monotonicNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<unsigned long long>(now.tv_sec) * 1'000'000'000ULL +
+           static_cast<unsigned long long>(now.tv_nsec);
+}
+
+// Held while an instance enters, so entering is one step for every other process.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    int fd_;
+};
+
 }  // namespace
+
+struct InstanceRegistry::Entry {
+    std::filesystem::path file;
+    unsigned long long startTime = 0;
+    unsigned long long entered = 0;
+    platform::RunningApplication app;
+};
 
 InstanceRegistry::InstanceRegistry(std::string folder) : folder_(std::move(folder)) {}
 
@@ -64,45 +104,53 @@ void InstanceRegistry::registerSelf(const platform::RunningApplication& self) {
     int pid = ::getpid();
     auto start = processStartTime(pid);
     if (!start) return;
-    json entry{{"pid", pid}, {"startTime", *start}};
+    if (createDirectoriesAt(folder_, 0700)) return;
+    FolderLock lock(folder_ + "/.lock");
+    // Later than every entry there, even on a clock too coarse to tell two moments apart.
+    auto entered = monotonicNow();
+    for (auto& other : entries()) entered = std::max(entered, other.entered + 1);
+    json entry{{"pid", pid}, {"startTime", *start}, {"entered", entered}};
     if (self.bundleIdentifier) entry["bundleIdentifier"] = *self.bundleIdentifier;
     if (self.localizedName) entry["localizedName"] = *self.localizedName;
     if (self.bundlePath) entry["bundleURL"] = *self.bundlePath;
-    if (createDirectoriesAt(folder_, 0700)) return;
     if (writeAtomically(entryPath(pid), entry.dump(), 0600)) return;
     registeredPid_ = pid;
 }
 
-std::vector<platform::RunningApplication> InstanceRegistry::liveInstances() const {
-    struct Entry {
-        unsigned long long start;
-        platform::RunningApplication app;
-    };
-    std::vector<Entry> live;
+std::vector<InstanceRegistry::Entry> InstanceRegistry::entries() const {
+    std::vector<Entry> found;
     std::error_code error;
     for (auto& file : std::filesystem::directory_iterator(folder_, error)) {
         if (file.path().extension() != ".json") continue;
         std::ifstream in(file.path());
         auto entry = json::parse(in, nullptr, false);
         if (!entry.is_object() || !entry.contains("pid") || !entry["pid"].is_number_integer() ||
-            !entry.contains("startTime") || !entry["startTime"].is_number_unsigned())
+            !hasUnsigned(entry, "startTime") || !hasUnsigned(entry, "entered"))
             continue;
-        int pid = entry["pid"].get<int>();
-        auto start = entry["startTime"].get<unsigned long long>();
-        if (!isAlive(pid, start)) {
-            std::filesystem::remove(file.path(), error);
-            continue;
+        Entry e{file.path(), entry["startTime"].get<unsigned long long>(),
+                entry["entered"].get<unsigned long long>(), {}};
+        e.app.processIdentifier = entry["pid"].get<int>();
+        e.app.bundleIdentifier = optionalString(entry, "bundleIdentifier");
+        e.app.localizedName = optionalString(entry, "localizedName");
+        e.app.bundlePath = optionalString(entry, "bundleURL");
+        found.push_back(std::move(e));
+    }
+    return found;
+}
+
+std::vector<platform::RunningApplication> InstanceRegistry::liveInstances() const {
+    std::vector<Entry> live;
+    for (auto& entry : entries()) {
+        if (isAlive(entry.app.processIdentifier, entry.startTime)) {
+            live.push_back(std::move(entry));
+        } else {
+            std::error_code error;
+            std::filesystem::remove(entry.file, error);
         }
-        platform::RunningApplication app;
-        app.processIdentifier = pid;
-        app.bundleIdentifier = optionalString(entry, "bundleIdentifier");
-        app.localizedName = optionalString(entry, "localizedName");
-        app.bundlePath = optionalString(entry, "bundleURL");
-        live.push_back({start, std::move(app)});
     }
     std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) {
-        return a.start != b.start ? a.start < b.start
-                                  : a.app.processIdentifier < b.app.processIdentifier;
+        return a.entered != b.entered ? a.entered < b.entered
+                                      : a.app.processIdentifier < b.app.processIdentifier;
     });
     std::vector<platform::RunningApplication> apps;
     for (auto& e : live) apps.push_back(std::move(e.app));

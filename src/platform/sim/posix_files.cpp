@@ -78,16 +78,21 @@ int appendTo(const std::string& path, const std::string& bytes) {
     return error;
 }
 
-int createDirectoriesAt(const std::string& path, unsigned mode) {
+int createDirectoriesAt(const std::string& path, unsigned mode, ParentFolders parents) {
     if (path.empty()) return ENOENT;
+    auto end = path.find_last_not_of('/');
+    if (end == std::string::npos) return 0;  // the root folder
     size_t start = 0;
-    while (start <= path.size()) {
+    while (start <= end) {
         size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
+        if (slash == std::string::npos || slash > end) slash = end + 1;
         std::string partial = path.substr(0, slash);
         start = slash + 1;
         if (partial.empty() || partial.back() == '/') continue;
-        if (::mkdir(partial.c_str(), mode) == 0) {
+        bool isParent = slash <= end;
+        if (isParent && parents == ParentFolders::defaultMode) {
+            if (::mkdir(partial.c_str(), 0777) == 0) continue;
+        } else if (::mkdir(partial.c_str(), mode) == 0) {
             if (::chmod(partial.c_str(), mode) != 0) return errno;
             continue;
         }

@@ -13,8 +13,14 @@ namespace sim {
 int writeAtomically(const std::string& path, const std::string& bytes, unsigned mode);
 // Appends to an existing file.
 int appendTo(const std::string& path, const std::string& bytes);
-// Folders that already exist keep their mode; new ones get exactly `mode`.
-int createDirectoriesAt(const std::string& path, unsigned mode);
+// How missing parent folders are made.
+enum class ParentFolders {
+    sameMode,     // exactly `mode`, as the folder itself
+    defaultMode,  // as `mkdir` makes them under the umask, as the platform's file manager does
+};
+// Folders that already exist keep their mode; the folder itself, when new, gets exactly `mode`.
+int createDirectoriesAt(const std::string& path, unsigned mode,
+                        ParentFolders parents = ParentFolders::sameMode);
 std::optional<std::string> readWhole(const std::string& path);
 
 // The system's description of an errno value.

@@ -63,7 +63,7 @@ struct SimHost::Services {
           accessibility(world, [this] { recorder.recordEvent("accessibilityPrompt"); }),
           workspace(world, instances, recorder),
           screens(world),
-          files(options.home, locations),
+          files(options.home, locations, recorder),
           defaults(options.home + "/Library/Preferences", [this] { return domain(); }),
           loginItem(
               [this] {

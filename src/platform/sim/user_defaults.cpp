@@ -49,7 +49,8 @@ void SimUserDefaults::set(const std::string& key, const platform::Value& value) 
         domain.erase(key);
     else
         domain[key] = std::move(*converted);
-    if (createDirectoriesAt(folder_, 0700)) return;
+    // ~/Library is the system's: only the preferences folder is private.
+    if (createDirectoriesAt(folder_, 0700, ParentFolders::defaultMode)) return;
     writeAtomically(pathOf(domain_()), domain.dump(2) + "\n", 0600);
 }
 

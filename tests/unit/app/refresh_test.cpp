@@ -59,12 +59,16 @@ TEST_F(RefreshTest, WritesTheStatusFileFirstAndWhenTrustChanges) {
     EXPECT_EQ(r->delegate.lastTrusted, true);
 }
 
-TEST_F(RefreshTest, AMissingStoreFolderIsNotMadeForTheStatusFile) {
+TEST_F(RefreshTest, AStatusFileThatCouldNotBeWrittenIsWrittenOnceTheFolderExists) {
     auto r = rig(threeDesktops());
     r->delegate.refresh();
-    EXPECT_FALSE(fs::exists(storeFolder()));
-    // The trust state still counts as recorded: only a change tries again.
+    EXPECT_FALSE(fs::exists(storeFolder())) << "not made for the status file";
     EXPECT_EQ(r->delegate.lastTrusted, true);
+
+    // The first save makes the folder; the trust state has not changed since.
+    r->store.update(r->store.url(), [](store::Map& names) { names["U1"] = "Mail"; });
+    r->delegate.refresh();
+    EXPECT_EQ(readText(statusFile()), "accessibility=true\n");
 }
 
 TEST_F(RefreshTest, TheCurrentSpaceIsTheFirstDisplays) {

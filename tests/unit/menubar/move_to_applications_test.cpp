@@ -2,6 +2,7 @@
 #include "menubar/move_to_applications.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "unit/sim/temporary_machine.h"
@@ -32,6 +33,11 @@ json worldFor(const std::string& path, json alerts = json::array({offerAnswer(1)
 }
 
 using Names = std::vector<std::string>;
+
+// Where the new copy is made before it takes its place.
+std::string staging(const std::string& name = "Quorvane Lisket.app") {
+    return "/Applications/." + name + "." + std::to_string(::getpid()) + ".moving";
+}
 
 std::string relaunchScript() {
     return "while kill -0 " + std::to_string(::getpid()) +
@@ -121,15 +127,18 @@ TEST(MoveToApplications, MovesCopiesRelaunchesAndQuits) {
         auto launches = machine.events("launch");
         ASSERT_EQ(launches.size(), 3u);
         EXPECT_EQ(launches[0]["executable"], "/usr/bin/ditto");
-        EXPECT_EQ(launches[0]["arguments"], json({downloaded, installed}));
+        EXPECT_EQ(launches[0]["arguments"], json({downloaded, staging()}));
         EXPECT_EQ(launches[1]["executable"], "/usr/bin/xattr");
-        EXPECT_EQ(launches[1]["arguments"], json({"-dr", "com.apple.quarantine", installed}));
+        EXPECT_EQ(launches[1]["arguments"], json({"-dr", "com.apple.quarantine", staging()}));
+        EXPECT_EQ(machine.events("moveItem").at(0)["from"], staging());
+        EXPECT_EQ(machine.events("moveItem").at(0)["to"], installed);
+        EXPECT_FALSE(fs::exists(machine.real(staging())));
         EXPECT_EQ(launches[2]["executable"], "/bin/sh");
         EXPECT_EQ(launches[2]["arguments"], json({"-c", relaunchScript(), installed}));
         EXPECT_EQ(launches[2]["waited"], false);
         EXPECT_EQ(machine.events("trash").at(0)["path"], downloaded);
-        EXPECT_EQ(machine.eventNames(),
-                  (Names{"activate", "alert", "launch", "launch", "trash", "launch", "quit"}));
+        EXPECT_EQ(machine.eventNames(), (Names{"activate", "alert", "launch", "launch", "moveItem",
+                                               "trash", "launch", "quit"}));
     }
 }
 
@@ -147,8 +156,7 @@ TEST(MoveToApplications, ARelocatedCopyIsCopiedFromWhereItRunsAndRetiredWhereItI
     EXPECT_EQ(menubar::MoveToApplications::originalURL(machine.host(), running), kept);
     EXPECT_TRUE(menubar::MoveToApplications::offerIfNeeded(machine.host()));
 
-    EXPECT_EQ(machine.events("launch").at(0)["arguments"],
-              json({running, "/Applications/Lisket.app"}));
+    EXPECT_EQ(machine.events("launch").at(0)["arguments"], json({running, staging("Lisket.app")}));
     EXPECT_TRUE(fs::exists(machine.real("/Applications/Lisket.app/Contents/Info.plist")));
     EXPECT_EQ(machine.events("trash").at(0)["path"], kept);
     EXPECT_TRUE(fs::exists(machine.real(running)));
@@ -212,9 +220,10 @@ TEST(MoveToApplications, AnOlderCopyMakesWayAndOnlyTheCopyRunningFromThereIsAske
     EXPECT_EQ(TemporaryMachine::readFile(machine.trash() /
                                          "files/Quorvane Lisket.app/Contents/Info.plist"),
               "<plist>1</plist>");
+    // The old copy is asked to quit and trashed only once the new one is complete.
     EXPECT_EQ(machine.eventNames(),
-              (Names{"activate", "alert", "terminateApplication", "terminateApplication", "trash",
-                     "launch", "launch", "trash", "launch", "quit"}));
+              (Names{"activate", "alert", "launch", "launch", "terminateApplication",
+                     "terminateApplication", "trash", "moveItem", "trash", "launch", "quit"}));
 }
 
 // What a failed move leaves: the failure alert, the source shown in Finder, no quitting.
@@ -245,12 +254,39 @@ TEST(MoveToApplications, ACopyThatFailsShowsTheSourceInFinder) {
     EXPECT_TRUE(machine.events("trash").empty());
 }
 
+TEST(MoveToApplications, ACopyThatFailsHalfwayLeavesTheInstalledCopyAndItsInstanceAlone) {
+    auto world = worldFor(downloaded, {offerAnswer(1), failureAnswer()});
+    world["runningApplications"] =
+        json::array({{{"pid", 601}, {"bundleIdentifier", identifier}, {"bundleURL", installed}}});
+    TemporaryMachine machine(world);
+    machine.makeBundle(machine.real(installed), "1");
+    machine.makeBundle(machine.real(downloaded), "2");
+    // The copy tool cannot copy a pipe: it stops with part of the bundle copied.
+    ASSERT_EQ(::mkfifo((machine.real(downloaded) / "Contents/pipe").c_str(), 0600), 0);
+
+    EXPECT_FALSE(menubar::MoveToApplications::offerIfNeeded(machine.host()));
+
+    expectFailure(machine, downloaded);
+    EXPECT_EQ(machine.events("launch").at(0)["exitStatus"], 1);
+    EXPECT_EQ(machine.events("removeItem").at(0)["path"], staging());
+    EXPECT_TRUE(machine.events("trash").empty());
+    std::vector<std::string> inApplications;
+    for (auto& entry : fs::directory_iterator(machine.real("/Applications")))
+        inApplications.push_back(entry.path().filename().string());
+    EXPECT_EQ(inApplications, (std::vector<std::string>{"Quorvane Lisket.app"}));
+    EXPECT_EQ(TemporaryMachine::readFile(machine.real(installed) / "Contents/Info.plist"),
+              "<plist>1</plist>");
+    EXPECT_EQ(machine.eventNames(),
+              (Names{"activate", "alert", "launch", "removeItem", "alert", "revealInFileViewer"}));
+}
+
 TEST(MoveToApplications, AnOlderCopyThatCannotGoToTheTrashStopsTheMove) {
+    const std::string running = "/private/var/folders/x/AppTranslocation/4C1E/d/Lisket.app";
     const std::string kept = "/Users/me/Downloads/Lisket.app";
-    auto world = worldFor("/private/var/folders/x/AppTranslocation/4C1E/d/Lisket.app",
-                          {offerAnswer(1), failureAnswer()});
+    auto world = worldFor(running, {offerAnswer(1), failureAnswer()});
     world["bundle"]["originalPath"] = kept;
     TemporaryMachine machine(world);
+    machine.makeBundle(machine.real(running), "2");
     machine.makeBundle(machine.real(kept), "2");
     machine.makeBundle(machine.real("/Applications/Lisket.app"), "1");
     TemporaryMachine::writeFile(machine.trash(), "a file where the Trash should be");
@@ -258,7 +294,8 @@ TEST(MoveToApplications, AnOlderCopyThatCannotGoToTheTrashStopsTheMove) {
     EXPECT_FALSE(menubar::MoveToApplications::offerIfNeeded(machine.host()));
 
     expectFailure(machine, kept);
-    EXPECT_TRUE(machine.events("launch").empty());
+    EXPECT_EQ(machine.events("removeItem").at(0)["path"], staging("Lisket.app"));
+    EXPECT_FALSE(fs::exists(machine.real(staging("Lisket.app"))));
     EXPECT_EQ(
         TemporaryMachine::readFile(machine.real("/Applications/Lisket.app/Contents/Info.plist")),
         "<plist>1</plist>");

@@ -103,6 +103,27 @@ TEST_F(RenameTest, AColourOutsideThePaletteOpensAsGreyAndSavingRemovesIt) {
     EXPECT_EQ(namesFile(), (store::Map{{"d1", "Mail"}}));
 }
 
+TEST_F(RenameTest, AnUnreadableColoursFileIsKeptWhenOnlyTheNameChanges) {
+    start(answering(json::array({{{"name", "Mail"}, {"button", "save"}}})));
+    const std::string unreadable = R"({"d2": "blue", "d3": 3})";
+    std::filesystem::create_directories(std::filesystem::path(store->colourURL()).parent_path());
+    std::ofstream(store->colourURL()) << unreadable;
+
+    rename("d1");
+
+    EXPECT_EQ(namesFile(), (store::Map{{"d1", "Mail"}}));
+    std::vector<std::string> kept;
+    for (auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(store->colourURL()).parent_path())) {
+        auto name = entry.path().filename().string();
+        if (name.starts_with("colours.json.unreadable-")) kept.push_back(name);
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(
+        delegate_rig::readText(std::filesystem::path(store->colourURL()).parent_path() / kept[0]),
+        unreadable);
+}
+
 TEST_F(RenameTest, CancelWritesNothing) {
     start(answering(json::array({{{"name", "Mail"}, {"colour", "red"}, {"button", "cancel"}}})));
     rename("d1");

@@ -24,7 +24,9 @@ TEST(UserDefaults, RoundTripThroughTheDomainFileKeepingTypes) {
     auto& defaults = host->defaults();
     EXPECT_FALSE(defaults.object("idleChecksPerSecond"));
 
+    auto umask = ::umask(0022);
     defaults.set("idleChecksPerSecond", Value(20));
+    ::umask(umask);
     defaults.set("slimCapsuleHeight", Value(40.0));
     defaults.set("accessibilityAskedForBuild", Value("123"));
     defaults.set("plainWindow", Value(true));
@@ -37,6 +39,11 @@ TEST(UserDefaults, RoundTripThroughTheDomainFileKeepingTypes) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Only the preferences folder is private; ~/Library is made as any program would.
+    ASSERT_EQ(::stat((folder / "Library/Preferences").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((folder / "Library").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
 
     EXPECT_TRUE(defaults.object("idleChecksPerSecond")->isInteger());
     EXPECT_TRUE(defaults.object("slimCapsuleHeight")->isReal());

@@ -17,7 +17,7 @@ unsigned modeOf(const std::string& path) {
 }
 
 class Files : public ::testing::Test {
-  protected:
+protected:
     Files() {
         sim::HostOptions options;
         options.home = folder.path();
@@ -54,13 +54,19 @@ TEST_F(Files, AppendNeedsAnExistingFile) {
     EXPECT_EQ(folder.read("log.txt"), "ab");
 }
 
-TEST_F(Files, CreateDirectoriesGivesNewFoldersTheModeAndLeavesExistingOnes) {
-    ::mkdir((folder / "Library").c_str(), 0755);
-    EXPECT_EQ(files().createDirectories(folder / "Library/Application Support/Korvel", 0700),
+TEST_F(Files, CreateDirectoriesGivesTheModeToTheFolderOnlyAndLeavesExistingOnes) {
+    ::mkdir((folder / "Library").c_str(), 0750);
+    auto old = ::umask(0022);
+    EXPECT_EQ(files().createDirectories(folder / "Library/Application Support/Korvel/", 0700),
               std::nullopt);
-    EXPECT_EQ(modeOf(folder / "Library"), 0755u);
-    EXPECT_EQ(modeOf(folder / "Library/Application Support"), 0700u);
+    EXPECT_EQ(files().createDirectories(folder / "new/parent/child", 0700), std::nullopt);
+    ::umask(old);
+    EXPECT_EQ(modeOf(folder / "Library"), 0750u);
+    EXPECT_EQ(modeOf(folder / "Library/Application Support"), 0755u) << "the default";
     EXPECT_EQ(modeOf(folder / "Library/Application Support/Korvel"), 0700u);
+    EXPECT_EQ(modeOf(folder / "new"), 0755u);
+    EXPECT_EQ(modeOf(folder / "new/parent"), 0755u);
+    EXPECT_EQ(modeOf(folder / "new/parent/child"), 0700u);
     EXPECT_EQ(files().createDirectories(folder / "Library", 0700), std::nullopt);
     folder.write("plain", "");
     EXPECT_TRUE(files().createDirectories(folder / "plain/sub", 0700));
@@ -91,6 +97,15 @@ TEST_F(Files, ListingIncludesHiddenEntriesAndTimesKeepTheirFraction) {
     EXPECT_TRUE(files().fileExists(folder / "status.txt"));
 }
 
+TEST_F(Files, IsDirectoryLooksAtTheEntryItself) {
+    folder.write("backup/names.json", "{}");
+    ::symlink((folder / "backup").c_str(), (folder / "link").c_str());
+    EXPECT_TRUE(files().isDirectory(folder / "backup"));
+    EXPECT_FALSE(files().isDirectory(folder / "backup/names.json"));
+    EXPECT_FALSE(files().isDirectory(folder / "link"));
+    EXPECT_FALSE(files().isDirectory(folder / "absent"));
+}
+
 TEST_F(Files, MacLocationsLiveUnderTheRootFolder) {
     EXPECT_EQ(host->realPath("/Applications/Quorvane Lisket.app"),
               folder / "root/Applications/Quorvane Lisket.app");
@@ -99,6 +114,24 @@ TEST_F(Files, MacLocationsLiveUnderTheRootFolder) {
     EXPECT_EQ(files().createDirectories("/Applications/Quorvane Lisket.app", 0755), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "root/Applications/Quorvane Lisket.app"));
     EXPECT_TRUE(files().fileExists("/Applications/Quorvane Lisket.app"));
+}
+
+TEST_F(Files, MovingNeverReplacesAndRemovingTakesLinksNotTheirTargets) {
+    folder.write("new.app/Contents/Info.plist", "2");
+    folder.write("old.app/Contents/Info.plist", "1");
+    EXPECT_TRUE(files().moveItem(folder / "new.app", folder / "old.app"));
+    EXPECT_EQ(folder.read("old.app/Contents/Info.plist"), "1");
+
+    folder.write("target/kept", "x");
+    ::symlink((folder / "target").c_str(), (folder / "old.app/Contents/link").c_str());
+    EXPECT_EQ(files().removeItem(folder / "old.app"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder / "old.app"));
+    EXPECT_EQ(folder.read("target/kept"), "x");
+    EXPECT_TRUE(files().removeItem(folder / "old.app")) << "nothing left to remove";
+
+    EXPECT_EQ(files().moveItem(folder / "new.app", folder / "old.app"), std::nullopt);
+    EXPECT_EQ(folder.read("old.app/Contents/Info.plist"), "2");
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.app"));
 }
 
 TEST_F(Files, ExclusiveLockKeepsAnotherProcessOutUntilReleased) {

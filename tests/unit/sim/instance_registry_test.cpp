@@ -70,11 +70,55 @@ TEST(InstanceRegistry, InstancesOfOtherProcessesCountWhileTheyLive) {
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     EXPECT_EQ(host->workspace().runningApplications("com.quorvanelisket.korvel").size(), 1u);
     host->application().create();
+    // In the order they entered: the child first, though this process is older.
     EXPECT_EQ(pids(host->workspace().runningApplications("com.quorvanelisket.korvel")),
-              (std::vector<std::int32_t>{::getpid(), child}));
+              (std::vector<std::int32_t>{child, ::getpid()}));
 
     ASSERT_EQ(::write(release[1], &c, 1), 1);
     ::waitpid(child, nullptr, 0);
     EXPECT_EQ(pids(host->workspace().runningApplications("com.quorvanelisket.korvel")),
               (std::vector<std::int32_t>{::getpid()}));
+}
+
+TEST(InstanceRegistry, InstancesEnteringAtTheSameMomentAllSeeTheSameFirst) {
+    constexpr int count = 6;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        TempFolder folder;
+        int go[2], report[2], release[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(report), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < count; ++i) {
+            pid_t child = ::fork();
+            if (child == 0) {
+                ::close(go[1]);
+                ::close(release[1]);
+                auto own = hostIn(folder, {{"identifier", "com.quorvanelisket.korvel"}});
+                char c;
+                // Every child waits until the parent lets them all go at once.
+                [[maybe_unused]] auto r = ::read(go[0], &c, 1);
+                own->application().create();
+                auto running = own->workspace().runningApplications("com.quorvanelisket.korvel");
+                std::int32_t first = running.empty() ? 0 : running.front().processIdentifier;
+                [[maybe_unused]] auto w = ::write(report[1], &first, sizeof first);
+                // Still running while the others look.
+                [[maybe_unused]] auto r2 = ::read(release[0], &c, 1);
+                ::_exit(0);
+            }
+            children.push_back(child);
+        }
+        ::close(go[1]);
+        std::vector<std::int32_t> firsts(count);
+        for (auto& first : firsts)
+            ASSERT_EQ(::read(report[0], &first, sizeof first), ssize_t(sizeof first));
+        ::close(release[1]);
+        for (auto child : children) ::waitpid(child, nullptr, 0);
+        for (int fd : {go[0], report[0], report[1], release[0]}) ::close(fd);
+
+        // Every instance takes the same one for the first, and that one is among them.
+        EXPECT_NE(std::find(children.begin(), children.end(), firsts[0]), children.end());
+        EXPECT_EQ(std::count(firsts.begin(), firsts.end(), firsts[0]), count);
+    }
 }

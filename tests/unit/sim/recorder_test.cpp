@@ -54,9 +54,12 @@ TEST(Recorder, ApplicationRecordsItsPolicyAndActivation) {
     options.world = json{{"bundle", {{"info", {{"LSUIElement", true}}}}}};
     auto host = sim::makeHost(options);
     host->application().create();
+    EXPECT_FALSE(std::filesystem::exists(folder / "out/state.json")) << "shown once it runs";
+    host->application().run([&] { host->application().terminate(); });
     EXPECT_EQ(json::parse(folder.read("out/state.json"))["activationPolicy"], "accessory");
     host->application().setActivationPolicy(platform::ActivationPolicy::regular);
     EXPECT_EQ(json::parse(folder.read("out/state.json"))["activationPolicy"], "regular");
     host->application().activateIgnoringOtherApps();
-    EXPECT_EQ(folder.read("out/events.jsonl"), "{\"event\":\"activate\",\"t\":3.0}\n");
+    EXPECT_EQ(folder.read("out/events.jsonl"),
+              "{\"event\":\"quit\",\"t\":3.0}\n{\"event\":\"activate\",\"t\":3.0}\n");
 }

@@ -91,19 +91,21 @@ TEST_F(StoreTest, FailedWriteIsReportedWithTheSystemsReason) {
 
 TEST_F(StoreTest, UpdateChangesOneEntryAndKeepsTheRest) {
     store->save({{"uuid-1", "Mail"}, {"uuid-2", "Work"}}, store->url());
-    EXPECT_FALSE(store->update(store->url(), [](store::Map& names) {
+    auto updated = store->update(store->url(), [](store::Map& names) {
         names.erase("uuid-1");
         names["uuid-3"] = "Deep Work";
-    }));
+    });
+    EXPECT_FALSE(updated.failure);
+    EXPECT_FALSE(updated.keptUnreadableAs);
     EXPECT_EQ(store->load(store->url()), (store::Map{{"uuid-2", "Work"}, {"uuid-3", "Deep Work"}}));
 }
 
 TEST_F(StoreTest, UpdateReportsAFailedSave) {
     writeFile(folder(), "in the way");
     bool changed = false;
-    auto failure = store->update(store->url(), [&](store::Map&) { changed = true; });
+    auto updated = store->update(store->url(), [&](store::Map&) { changed = true; });
     EXPECT_TRUE(changed);
-    EXPECT_TRUE(failure);
+    EXPECT_TRUE(updated.failure);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "platform/sim/sim_host.h"
-#include "support/files.h"
 #include "store/store.h"
+#include "support/files.h"
 
 // A simulated host over a fresh, empty home folder, removed afterwards.
 class StoreTest : public ::testing::Test {
-  protected:
+protected:
     StoreTest() {
         std::string pattern = (std::filesystem::temp_directory_path() / "korvel-store-XXXXXX");
         home = mkdtemp(pattern.data());
@@ -24,6 +24,7 @@ class StoreTest : public ::testing::Test {
         options.home = home.string();
         options.xdgConfigHome = (home / ".config").string();
         options.xdgDataHome = (home / ".local/share").string();
+        options.clock = clock;
         host = sim::makeHost(options);
         store = std::make_unique<store::Store>(*host);
     }
@@ -45,6 +46,8 @@ class StoreTest : public ::testing::Test {
     }
 
     std::filesystem::path home;
+    // Stands at 2027-01-15 08:00:00 UTC.
+    std::shared_ptr<sim::ManualClock> clock = std::make_shared<sim::ManualClock>(1000, 1.8e9);
     std::unique_ptr<platform::Host> host;
     std::unique_ptr<store::Store> store;
 };
