@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -37,6 +38,9 @@ Environment KorvelRun::environment() const {
         {"KORVEL_WORLD", (root_ / "world.json").string()},
         {"KORVEL_SIM_OUT", (root_ / "out").string()},
     };
+    // A sanitized program reports as the suite is told to, with the same leak suppressions.
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) environment[name] = value;
     for (auto& [name, value] : overrides) {
         if (value.empty())
             environment.erase(name);

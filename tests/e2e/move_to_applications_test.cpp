@@ -84,7 +84,7 @@ TEST_F(MoveToApplicationsRun, MovedTheApplicationQuitsForTheCopyToOpen) {
     auto launches = korvel.events("launch");
     ASSERT_EQ(launches.size(), 3u);
     // Copied beside the old copy first, then renamed into its place.
-    auto moves = events("moveItem");
+    auto moves = korvel.events("moveItem");
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0]["to"], installed);
     auto staging = moves[0]["from"].get<std::string>();
