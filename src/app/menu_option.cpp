@@ -1,6 +1,6 @@
 #include "app/menu_option.h"
 
-#include "app/inspection_delegate.h"
+#include "app/unstarted_delegate.h"
 #include "menubar/line.h"
 
 namespace app {
@@ -14,8 +14,8 @@ constexpr char submenuIndent[] = "        ";
 int printMenu(platform::Host& host, store::Store& store, std::ostream& out) {
     // The menu is only printed, so the activation policy stays as it is.
     host.application().create();
-    InspectionDelegate inspection(host, store);
-    for (auto& item : filledMenu(inspection.delegate).items) {
+    UnstartedDelegate unstarted(host, store);
+    for (auto& item : filledMenu(unstarted.delegate).items) {
         out << menubar::line(item) << '\n';
         if (!item.submenu) continue;
         for (auto& subitem : item.submenu->items)

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/inspection_delegate.h"
+#include "app/unstarted_delegate.h"
 
 namespace app {
 
@@ -46,16 +46,16 @@ bool hasAction(const platform::MenuItem& item) {
 
 int showPermission(platform::Host& host, store::Store& store) {
     createAccessoryApplication(host);
-    InspectionDelegate inspection(host, store);
+    UnstartedDelegate unstarted(host, store);
     EndAfterShowing ending(host, [&host] { host.ui().abortModal(); });
-    inspection.delegate.explainPermission();
+    unstarted.delegate.explainPermission();
     return 0;
 }
 
 int showColourMenu(platform::Host& host, store::Store& store) {
     createAccessoryApplication(host);
-    InspectionDelegate inspection(host, store);
-    auto submenu = firstSubmenu(filledMenu(inspection.delegate));
+    UnstartedDelegate unstarted(host, store);
+    auto submenu = firstSubmenu(filledMenu(unstarted.delegate));
     if (!submenu) return 1;
     EndAfterShowing ending(host, [&host] { host.ui().cancelMenuTracking(); });
     host.ui().popUpMenu(*submenu, colourMenuPoint);
@@ -64,8 +64,8 @@ int showColourMenu(platform::Host& host, store::Store& store) {
 
 int showRename(platform::Host& host, store::Store& store) {
     createAccessoryApplication(host);
-    InspectionDelegate inspection(host, store);
-    auto submenu = firstSubmenu(filledMenu(inspection.delegate));
+    UnstartedDelegate unstarted(host, store);
+    auto submenu = firstSubmenu(filledMenu(unstarted.delegate));
     if (!submenu) return 1;
     EndAfterShowing ending(host, [&host] { host.ui().abortModal(); });
     // The submenu opens with the space's rename entry; choosing it runs the dialog modally.

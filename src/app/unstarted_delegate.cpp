@@ -1,4 +1,4 @@
-#include "app/inspection_delegate.h"
+#include "app/unstarted_delegate.h"
 
 namespace app {
 

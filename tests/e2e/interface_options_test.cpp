@@ -45,7 +45,7 @@ std::string text(std::initializer_list<Lines> parts) {
     return all;
 }
 
-TEST(InspectionOptions, MenuPrintsEveryItemWithItsSubmenuIndentedBelowIt) {
+TEST(InterfaceOptions, MenuPrintsEveryItemWithItsSubmenuIndentedBelowIt) {
     e2e::KorvelRun korvel;
     korvel.setWorld(desktops(2));
     e2e::writeFile(korvel.namesFile(), R"({"U1": "Work"})");
@@ -229,7 +229,7 @@ void expectShownForThreeSeconds(const TimedRun& run) {
     EXPECT_LT(run.took.count(), 12);
 }
 
-TEST(InspectionOptions, ShowPermissionShowsTheExplanationForThreeSeconds) {
+TEST(InterfaceOptions, ShowPermissionShowsTheExplanationForThreeSeconds) {
     e2e::KorvelRun korvel;
     korvel.setWorld(desktops(1));
 
@@ -242,7 +242,7 @@ TEST(InspectionOptions, ShowPermissionShowsTheExplanationForThreeSeconds) {
     EXPECT_TRUE(korvel.events("openURL").empty()) << "nobody answered";
 }
 
-TEST(InspectionOptions, ShowColourMenuPopsUpTheFirstSpacesSubmenuForThreeSeconds) {
+TEST(InterfaceOptions, ShowColourMenuPopsUpTheFirstSpacesSubmenuForThreeSeconds) {
     e2e::KorvelRun korvel;
     korvel.setWorld(desktops(2));
     e2e::writeFile(korvel.coloursFile(), R"({"U1": "teal"})");
@@ -255,7 +255,7 @@ TEST(InspectionOptions, ShowColourMenuPopsUpTheFirstSpacesSubmenuForThreeSeconds
     EXPECT_EQ(menus[0]["lines"], json(submenu("Teal")));
 }
 
-TEST(InspectionOptions, ShowRenameShowsTheFirstSpacesDialogForThreeSeconds) {
+TEST(InterfaceOptions, ShowRenameShowsTheFirstSpacesDialogForThreeSeconds) {
     e2e::KorvelRun korvel;
     korvel.setWorld(desktops(2));
     e2e::writeFile(korvel.namesFile(), R"({"U1": "Work", "U2": "Mail"})");
@@ -270,7 +270,7 @@ TEST(InspectionOptions, ShowRenameShowsTheFirstSpacesDialogForThreeSeconds) {
         << "an aborted dialog saves nothing";
 }
 
-TEST(InspectionOptions, ShowOptionsWithoutSpacesEndAtOnceWithStatusOne) {
+TEST(InterfaceOptions, ShowOptionsWithoutSpacesEndAtOnceWithStatusOne) {
     e2e::KorvelRun korvel;
     for (auto* option : {"--show-colour-menu", "--show-rename"}) {
         SCOPED_TRACE(option);

@@ -11,8 +11,8 @@ namespace app {
 
 // A delegate for showing pieces of the interface, never started as the application's delegate:
 // its launch handling does not run, it only builds what it is asked for from freshly read data.
-struct InspectionDelegate {
-    InspectionDelegate(platform::Host& host, store::Store& store)
+struct UnstartedDelegate {
+    UnstartedDelegate(platform::Host& host, store::Store& store)
         : legacy(host), diag(host), delegate({host, store, legacy, diag}) {}
 
     legacy::Legacy legacy;
