@@ -1,6 +1,6 @@
 // The running application's share of one core while nothing changes: with Mission Control
 // closed (target under 1% at the default idle interval) and open over two displays (target
-// under 5%, ticking 60 times a second). Each run lasts KORVEL_BENCH_SECONDS (default 10).
+// under 5%, ticking 60 times a second), and idle on a legacy machine (under 1%). Each run lasts KORVEL_BENCH_SECONDS (default 10).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -31,12 +31,11 @@ double benchSeconds() {
 }
 
 // Runs the application on the world for a while and gives its CPU time over the wall time.
-double coreShare(bool open) {
-    auto folder =
-        fs::temp_directory_path() / (open ? "korvel-bench-cpu-open" : "korvel-bench-cpu-idle");
+double coreShare(const std::string& name, const nlohmann::json& world) {
+    auto folder = fs::temp_directory_path() / ("korvel-bench-cpu-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder / "home");
-    std::ofstream(folder / "world.json") << bench_world::twoDisplaysOfEight(open);
+    std::ofstream(folder / "world.json") << world;
     std::string worldEnv = "KORVEL_WORLD=" + (folder / "world.json").string();
     std::string homeEnv = "HOME=" + (folder / "home").string();
     std::vector<std::string> env{worldEnv, homeEnv};
@@ -72,21 +71,33 @@ double coreShare(bool open) {
     return cpu / wall;
 }
 
-void report(benchmark::State& state, bool open, double target) {
+void report(benchmark::State& state, const std::string& name, const nlohmann::json& world,
+            double target) {
     double share = 0;
-    for (auto _ : state) share = coreShare(open);
+    for (auto _ : state) share = coreShare(name, world);
     state.counters["core_percent"] = share * 100;
     state.counters["target_percent"] = target * 100;
     state.counters["target_met"] = share >= 0 && share < target ? 1 : 0;
 }
 
 void BM_AppIdleMissionControlClosed(benchmark::State& state) {
-    report(state, false, 0.01);
+    report(state, "idle", bench_world::twoDisplaysOfEight(false), 0.01);
 }
 BENCHMARK(BM_AppIdleMissionControlClosed)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+// A legacy machine also re-checks the accessibility permission once a second.
+void BM_AppIdleLegacyMissionControlClosed(benchmark::State& state) {
+    auto world = bench_world::twoDisplaysOfEight(false);
+    world["os"]["major"] = 26;
+    report(state, "legacy-idle", world, 0.01);
+}
+BENCHMARK(BM_AppIdleLegacyMissionControlClosed)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
 void BM_AppMissionControlOpenNothingChanges(benchmark::State& state) {
-    report(state, true, 0.05);
+    report(state, "open", bench_world::twoDisplaysOfEight(true), 0.05);
 }
 BENCHMARK(BM_AppMissionControlOpenNothingChanges)
     ->Iterations(1)
