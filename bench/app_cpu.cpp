@@ -1,6 +1,7 @@
 // The running application's share of one core while nothing changes: with Mission Control
-// closed (target under 1% at the default idle interval) and open over two displays (target
-// under 5%, ticking 60 times a second), and idle on a legacy machine (under 1%). Each run lasts KORVEL_BENCH_SECONDS (default 10).
+// closed (target under 1% at the default idle interval), open over two displays (target under
+// 5%, ticking 60 times a second), and idle on a legacy machine (under 1%). Each run lasts
+// KORVEL_BENCH_SECONDS (default 10).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>

@@ -21,6 +21,7 @@ echo "== benchmarks in build-release, one short run each"
 scripts/build-release.sh
 KORVEL_STARTUP_PAIRS=3 build-release/bench/list_startup --benchmark_min_time=0.01
 dbus-run-session -- build-release/bench/labels_watch --benchmark_min_time=0.01
+dbus-run-session -- build-release/bench/legacy_watch --benchmark_min_time=0.01
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 
 scripts/build.sh build-asan -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
