@@ -49,7 +49,12 @@ std::string safe(const std::optional<std::string>& text) {
         "^(Desktop \\d+|Mission Control|Spaces Bar|add desktop|Add Desktop)$");
     if (!text || text->empty()) return "-";
     if (std::regex_match(*text, fixedLabels)) return "\"" + *text + "\"";
-    return "<" + std::to_string(graphemeCount(*text)) + " chars>";
+    // Appended piece by piece: g++ 12 in Release reports a false -Wrestrict overlap for a
+    // literal prepended to a temporary string.
+    std::string counted = "<";
+    counted += std::to_string(graphemeCount(*text));
+    counted += " chars>";
+    return counted;
 }
 
 std::string legacyDump(platform::Host& host, bool forced) {
@@ -61,8 +66,11 @@ std::string legacyDump(platform::Host& host, bool forced) {
     std::string top = "dock top-level: ";
     bool first = true;
     for (const auto& child : labels::children(ax, *dock)) {
-        top += (first ? "" : " ") + labels::stringAttribute(ax, child, "AXRole").value_or("?") +
-               "(" + labels::stringAttribute(ax, child, "AXIdentifier").value_or("-") + ")";
+        if (!first) top += ' ';
+        top += labels::stringAttribute(ax, child, "AXRole").value_or("?");
+        top += '(';
+        top += labels::stringAttribute(ax, child, "AXIdentifier").value_or("-");
+        top += ')';
         first = false;
     }
     std::vector<std::string> lines{top};
