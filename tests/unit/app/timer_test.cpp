@@ -103,6 +103,11 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0]["pills"][0]["text"], "Mail");
 
+    auto picture = [&](const app::OverlayPair& overlay) {
+        return outDir() / ("window-" + std::to_string(overlay.window->windowNumber()) + ".png");
+    };
+    for (auto& [id, overlay] : r->delegate.overlays) fs::remove(picture(overlay));
+
     r->delegate.screenSlept();
     EXPECT_TRUE(r->delegate.asleep);
     EXPECT_FALSE(r->delegate.missionControlOpen);
@@ -113,7 +118,7 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
         EXPECT_TRUE(overlay.view->pills().empty());
         EXPECT_FALSE(overlay.window->isVisible());
         // Only a view that held pills is drawn again.
-        EXPECT_EQ(overlay.view->needsDisplay(), id == 1);
+        EXPECT_EQ(fs::exists(picture(overlay)), id == 1);
     }
     for (auto& window : shown()) {
         EXPECT_EQ(window["pills"], json::array());
