@@ -9,10 +9,11 @@ scripts/install-deps.sh
 run_suite() {
   local folder=$1
   echo "== tests in $folder"
-  dbus-run-session -- ctest --test-dir "$folder" --output-on-failure -j "$(nproc)"
+  dbus-run-session -- ctest --test-dir "$folder" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
-scripts/build.sh build
+# The example run builds the same folder without tests; ask for them explicitly.
+scripts/build.sh build -DKORVEL_TESTS=ON -DKORVEL_BENCH=ON
 run_suite build
 
 # Every benchmark builds as it ships (Release, warnings as errors) and runs once, briefly, so

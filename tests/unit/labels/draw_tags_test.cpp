@@ -72,23 +72,10 @@ protected:
     // Draws into a flipped space of `canvas` points at two pixels to the point.
     std::unique_ptr<platform::Bitmap> drawn(const std::optional<platform::Rect>& band,
                                             const std::vector<Pill>& pills) {
-        return drawnWith([&](platform::GraphicsContext& context) {
+        return drawnFlipped(canvas, [&](platform::GraphicsContext& context) {
             labels::drawTags(context, drawing(), band, pills);
         });
     }
-    std::unique_ptr<platform::Bitmap> drawnWith(
-        const std::function<void(platform::GraphicsContext&)>& draw) {
-        auto bitmap = drawing().makeBitmap(static_cast<int>(canvas.width * 2),
-                                           static_cast<int>(canvas.height * 2), canvas);
-        bitmap->render([&](platform::GraphicsContext& context) {
-            context.translate(0, canvas.height);
-            context.scale(1, -1);
-            context.setFlipped(true);
-            draw(context);
-        });
-        return bitmap;
-    }
-
     // Where drawTags puts the pill, its text measured as drawTags measures it.
     platform::Rect placed(const Pill& p) {
         platform::Font font{
@@ -205,7 +192,7 @@ TEST_F(DrawTags, TheBandIsACapsuleUnlessItStartsAboveTheView) {
     std::vector<Pill> pills{pill({200, 20}, "", "grey", false, true)};
     for (auto& c : cases) {
         auto bitmap = drawn(c.band, pills);
-        auto expected = drawnWith([&](platform::GraphicsContext& context) {
+        auto expected = drawnFlipped(canvas, [&](platform::GraphicsContext& context) {
             auto path = platform::Path::roundedRect(c.band, c.radius, c.radius);
             context.fill(path, platform::Colour::white(0.11, 1.0));
             context.stroke(path, platform::Colour::white(1.0, 0.16));

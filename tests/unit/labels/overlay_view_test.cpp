@@ -86,14 +86,7 @@ TEST_F(OverlayViewTest, DrawsItsBandAndPillsTopDown) {
     auto& v = view();
     EXPECT_TRUE(v.isFlipped());
     auto flippedBitmap = [&](const std::function<void(platform::GraphicsContext&)>& draw) {
-        auto bitmap = drawing().makeBitmap(800, 160, {400, 80});
-        bitmap->render([&](platform::GraphicsContext& context) {
-            context.translate(0, 80);
-            context.scale(1, -1);
-            context.setFlipped(true);
-            draw(context);
-        });
-        return bitmap->pngData();
+        return drawnFlipped({400, 80}, draw)->pngData();
     };
     auto drawnByView = flippedBitmap([&](platform::GraphicsContext& c) { v.draw(c); });
     auto drawnDirectly = flippedBitmap([&](platform::GraphicsContext& c) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,21 @@ protected:
     }
 
     platform::Drawing& drawing() { return *drawing_; }
+
+    // A bitmap of `size` points, two pixels to the point, drawn through a flipped context
+    // (origin top-left, y down), as a flipped view draws.
+    std::unique_ptr<platform::Bitmap> drawnFlipped(
+        platform::Size size, const std::function<void(platform::GraphicsContext&)>& draw) {
+        auto bitmap = drawing().makeBitmap(static_cast<int>(std::ceil(size.width * 2)),
+                                           static_cast<int>(std::ceil(size.height * 2)), size);
+        bitmap->render([&](platform::GraphicsContext& context) {
+            context.translate(0, size.height);
+            context.scale(1, -1);
+            context.setFlipped(true);
+            draw(context);
+        });
+        return bitmap;
+    }
 
     void SetUp() override { ASSERT_TRUE(drawing_) << "the drawing module did not load"; }
 
