@@ -35,7 +35,7 @@ struct AppContext {
     store::Store& store;
     legacy::Legacy& legacy;
     Diag& diag;
-    bool trace = false;  // "--trace" was among the arguments
+    bool trace = false;                      // "--trace" was among the arguments
     std::ostream* traceOutput = &std::cout;  // where trace lines go
 };
 
@@ -142,7 +142,8 @@ private:
     // Steps of the watch loop (watch_loop.cpp).
     std::vector<labels::BarScan> candidatesOf(const labels::MissionControlScan& scan);
     void closeMissionControl();
-    void labelBar(const labels::BarScan& candidate, std::set<platform::DisplayID>& shown);
+    void labelBar(const labels::BarScan& candidate, const std::vector<platform::Screen>& screens,
+                  std::set<platform::DisplayID>& shown);
     // Steps of the legacy watch and drawing (src/legacy).
     void legacyReadingDone(std::vector<legacy::LegacyBar> bars, std::optional<std::string> report,
                            const std::string& kind);

@@ -131,7 +131,9 @@ void AppDelegate::tick() {
         return;
     }
     std::set<platform::DisplayID> shown;
-    for (auto& candidate : candidates) labelBar(candidate, shown);
+    // One screen list for every bar of this tick.
+    auto screens = host_.screens().screens();
+    for (auto& candidate : candidates) labelBar(candidate, screens, shown);
     for (auto& [display, overlay] : overlays)
         if (!shown.contains(display)) overlay.view->setPills({});
 }
@@ -163,8 +165,9 @@ void AppDelegate::closeMissionControl() {
     }
 }
 
-void AppDelegate::labelBar(const labels::BarScan& candidate, std::set<platform::DisplayID>& shown) {
-    auto screens = host_.screens().screens();
+void AppDelegate::labelBar(const labels::BarScan& candidate,
+                           const std::vector<platform::Screen>& screens,
+                           std::set<platform::DisplayID>& shown) {
     auto screen = std::ranges::find_if(screens, [&](const platform::Screen& s) {
         return boundsMatchBar(host_.windowServer().displayBounds(model::displayID(host_, s)),
                               candidate.bar);
