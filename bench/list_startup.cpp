@@ -1,7 +1,8 @@
 // Start-up cost of command-line runs on a four-display, 40-space world: `korvel --list`, and
 // `--set-key` and `--colour-key`, which also save a file. Scripts run them on every space
 // change, so each should take at most 1.5 times as long as /bin/true. A bare C++ program linked
-// the way korvel is shows how much of that is the C++ runtime rather than the program.
+// the way the command is (its own copy of the C++ runtime), and one linked with the shared
+// runtime, show how much of that is the runtime rather than the program.
 //
 // Each ratio is a median over pairs of runs, the command and /bin/true back to back, so that
 // both see the same machine load: `median_vs_true` of the time from start to exit, which the
@@ -152,6 +153,11 @@ void BM_BareCxxStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_BARE_PROGRAM}, false);
 }
 BENCHMARK(BM_BareCxxStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareCxxSharedRuntimeStartup(benchmark::State& state) {
+    measureStartup(state, {KORVEL_BARE_SHARED_RUNTIME}, false);
+}
+BENCHMARK(BM_BareCxxSharedRuntimeStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ListStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_EXECUTABLE, "--list"}, true);

@@ -2,10 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "app/entry.h"
+#include "app/script_command.h"
+#include "platform/sim/program_paths.h"
 #include "platform/sim/sim_host.h"
 
+// The command: runs the script options itself and hands everything else to the application
+// program, so that the calls scripts make on every space change start like a bare process.
 int main(int argc, char** argv) {
-    auto host = sim::makeHost(sim::HostOptions::fromEnvironment());
-    return app::runProgram(*host, std::vector<std::string>(argv, argv + argc), std::cout);
+    std::vector<std::string> arguments(argv, argv + argc);
+    if (!app::isScriptCommand(arguments)) return sim::runApplicationProgram(argv);
+    auto options = sim::HostOptions::fromEnvironment();
+    options.ownCxxRuntime = true;
+    auto host = sim::makeHost(std::move(options));
+    return app::runScriptCommand(*host, arguments, std::cout);
 }

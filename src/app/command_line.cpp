@@ -1,40 +1,15 @@
 #include "app/command_line.h"
 
-#include "app/edit_options.h"
 #include "app/interface_options.h"
-#include "app/list_option.h"
-#include "app/login_options.h"
+#include "app/script_options.h"
 #include "store/store.h"
 
 namespace app {
 
 int runOption(Option option, const Startup& startup, platform::Host& host, std::ostream& out) {
+    if (isScriptOption(option)) return runScriptOption(option, startup, host, out);
     store::Store store(host);
-    auto& args = startup.args;
-    switch (option) {
-        case Option::list:
-            return listDesktops(host, store, out);
-        case Option::set:
-        case Option::clear:
-            return setDesktopName(host, store, args, out);
-        case Option::setKey:
-            return setKeyName(store, args, out);
-        case Option::colourKey:
-            return setKeyColour(store, args, out);
-        case Option::loginStatus:
-            return printLoginStatus(host.loginItem(), out);
-        case Option::loginOn:
-            return changeLoginItem(host.loginItem(), true, out);
-        case Option::loginOff:
-            return changeLoginItem(host.loginItem(), false, out);
-        case Option::preview:
-        case Option::showPermission:
-        case Option::showColourMenu:
-        case Option::showRename:
-        case Option::menu:
-            return runInterfaceOption(option, startup, host, store, out);
-    }
-    return 1;
+    return runInterfaceOption(option, startup, host, store, out);
 }
 
 }  // namespace app

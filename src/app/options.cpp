@@ -65,4 +65,25 @@ std::optional<Option> recogniseOption(const std::vector<std::string>& args) {
     return std::nullopt;
 }
 
+bool isScriptOption(Option option) {
+    switch (option) {
+        case Option::list:
+        case Option::set:
+        case Option::clear:
+        case Option::setKey:
+        case Option::colourKey:
+        case Option::loginStatus:
+        case Option::loginOn:
+        case Option::loginOff:
+            return true;
+        case Option::preview:
+        case Option::showPermission:
+        case Option::showColourMenu:
+        case Option::showRename:
+        case Option::menu:
+            return false;
+    }
+    return false;
+}
+
 }  // namespace app

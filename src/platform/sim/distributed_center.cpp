@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/sim/module_loader.h"
+
 namespace sim {
 
 bool hasSessionBus() {
@@ -14,7 +16,9 @@ void DistributedNotificationCenter::addObserver(const std::string& name, Handler
 }
 
 void DistributedNotificationCenter::post(const std::string& name) {
-    if (hasSessionBus()) module_().postSignal(name, postBoundSeconds);
+    if (!hasSessionBus()) return;
+    std::call_once(posterLoaded_, [this] { poster_ = loadSignalPoster(); });
+    if (poster_) poster_(name.c_str(), postBoundSeconds);
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 
 #include "platform/notifications.h"
 #include "platform/sim/glib_module.h"
@@ -9,9 +10,11 @@ namespace sim {
 
 // The distributed notification centre on the D-Bus session bus. Without a session bus
 // (DBUS_SESSION_BUS_ADDRESS unset or empty) nothing travels: posting returns at once, loads
-// nothing and never starts a bus, and observers simply never hear anything.
+// nothing and never starts a bus, and observers simply never hear anything. Posting goes
+// through the module's C entry point only, so the command, which never exchanges C++ objects
+// with a module, can post too.
 class DistributedNotificationCenter : public platform::NotificationCenter {
-  public:
+public:
     explicit DistributedNotificationCenter(std::function<GlibModule&()> module)
         : module_(std::move(module)) {}
 
@@ -21,8 +24,10 @@ class DistributedNotificationCenter : public platform::NotificationCenter {
     // How long a post may wait for the bus.
     static constexpr double postBoundSeconds = 0.5;
 
-  private:
+private:
     std::function<GlibModule&()> module_;
+    std::once_flag posterLoaded_;
+    KorvelSimGlibPostSignal poster_ = nullptr;
 };
 
 bool hasSessionBus();

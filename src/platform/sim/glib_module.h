@@ -36,18 +36,22 @@ class GlibModule {
     // Ends the innermost loop, or every running loop.
     virtual void stop(bool allLoops) = 0;
 
-    // Emits the D-Bus signal standing for a distributed notification name and waits at most
-    // `boundSeconds` for it to leave. False when it could not be sent.
-    virtual bool postSignal(const std::string& notificationName, double boundSeconds) = 0;
     // Calls `handler` on the main thread whenever that signal arrives on the session bus.
     virtual void subscribeSignal(const std::string& notificationName, Task handler) = 0;
 };
 
-inline constexpr int glibModuleVersion = 2;
+inline constexpr int glibModuleVersion = 3;
 inline constexpr char glibModuleFactoryName[] = "korvel_sim_glib_make";
 inline constexpr char glibModuleFileName[] = "korvel_sim_glib.so";
+inline constexpr char glibPostSignalName[] = "korvel_sim_glib_post_signal";
 
 }  // namespace sim
 
 // Null when the module was built for another version of this interface.
 extern "C" using KorvelSimGlibFactory = sim::GlibModule * (*)(int version);
+
+// Emits the D-Bus signal standing for a distributed notification name and waits at most
+// `boundSeconds` for it to leave; zero when it could not be sent. Only C types cross, so the
+// command, which carries its own copy of the C++ runtime, can announce a change through it.
+extern "C" using KorvelSimGlibPostSignal = int (*)(const char* notificationName,
+                                                   double boundSeconds);

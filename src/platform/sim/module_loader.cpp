@@ -1,21 +1,18 @@
 #include "platform/sim/module_loader.h"
 
 #include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
+
+#include "platform/sim/program_paths.h"
 
 namespace sim {
 
 namespace {
 
-std::string executableFolder() {
-    char buffer[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (n <= 0 || static_cast<size_t>(n) >= sizeof buffer) return "";
-    std::string path(buffer, static_cast<size_t>(n));
+std::string commandFolder() {
+    auto path = commandPath().value_or("");
     return path.substr(0, path.rfind('/'));
 }
 
@@ -35,14 +32,13 @@ public:
     void run() override {}
     void runWhile(const bool&) override {}
     void stop(bool) override {}
-    bool postSignal(const std::string&, double) override { return false; }
     void subscribeSignal(const std::string&, Task) override {}
 };
 
 }  // namespace
 
 std::vector<std::string> moduleCandidates(const std::string& fileName) {
-    return {executableFolder() + "/" + fileName, std::string(KORVEL_MODULE_DIR) + "/" + fileName};
+    return {commandFolder() + "/" + fileName, std::string(KORVEL_MODULE_DIR) + "/" + fileName};
 }
 
 void* moduleSymbol(const std::string& path, const char* symbol, std::string& reasons) {
@@ -66,6 +62,15 @@ std::unique_ptr<GlibModule> loadGlibModule() {
     }
     std::fprintf(stderr, "korvel: the event loop module cannot be loaded:%s\n", reasons.c_str());
     return std::make_unique<InertModule>();
+}
+
+KorvelSimGlibPostSignal loadSignalPoster() {
+    std::string reasons;
+    for (auto& path : moduleCandidates(glibModuleFileName))
+        if (auto poster = moduleSymbol(path, glibPostSignalName, reasons))
+            return reinterpret_cast<KorvelSimGlibPostSignal>(poster);
+    std::fprintf(stderr, "korvel: the event loop module cannot be loaded:%s\n", reasons.c_str());
+    return nullptr;
 }
 
 }  // namespace sim

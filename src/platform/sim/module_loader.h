@@ -8,7 +8,7 @@
 
 namespace sim {
 
-// Where a module of the host may live: beside the executable first, then in the folder it was
+// Where a module of the host may live: beside the command first, then in the folder it was
 // built into.
 std::vector<std::string> moduleCandidates(const std::string& fileName);
 
@@ -17,8 +17,12 @@ std::vector<std::string> moduleCandidates(const std::string& fileName);
 // when either fails.
 void* moduleSymbol(const std::string& path, const char* symbol, std::string& reasons);
 
-// Opens the GLib module: beside the executable first, then in the folder it was built into.
+// Opens the GLib module: beside the command first, then in the folder it was built into.
 // When it cannot be loaded, the reason goes to standard error and an inert stand-in answers.
 std::unique_ptr<GlibModule> loadGlibModule();
+
+// The GLib module's signal poster, found the same way. Null, with the reason on standard
+// error, when the module cannot be loaded.
+KorvelSimGlibPostSignal loadSignalPoster();
 
 }  // namespace sim

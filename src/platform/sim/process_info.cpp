@@ -1,7 +1,8 @@
 #include "platform/sim/process_info.h"
 
-#include <limits.h>
 #include <unistd.h>
+
+#include "platform/sim/program_paths.h"
 
 namespace sim {
 
@@ -14,10 +15,7 @@ std::int32_t SimProcessInfo::processIdentifier() {
 }
 
 std::optional<std::string> SimProcessInfo::executablePath() {
-    char buffer[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (n <= 0 || static_cast<size_t>(n) >= sizeof buffer) return std::nullopt;
-    return std::string(buffer, static_cast<size_t>(n));
+    return commandPath();
 }
 
 std::optional<std::string> SimProcessInfo::bundlePath() {

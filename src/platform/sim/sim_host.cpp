@@ -1,19 +1,20 @@
 #include "platform/sim/sim_host.h"
 
-#include "platform/sim/drawing_loader.h"
-
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/sim/accessibility.h"
 #include "platform/sim/application.h"
 #include "platform/sim/bundle_resources.h"
 #include "platform/sim/distributed_center.h"
+#include "platform/sim/drawing_loader.h"
 #include "platform/sim/emulated_tools.h"
 #include "platform/sim/event_loop.h"
-#include "platform/sim/freedesktop_trash.h"
 #include "platform/sim/file_system.h"
+#include "platform/sim/freedesktop_trash.h"
 #include "platform/sim/instance_registry.h"
 #include "platform/sim/login_item.h"
 #include "platform/sim/mac_locations.h"
@@ -100,7 +101,17 @@ struct SimHost::Services {
                                 processInfo.programName(), processInfo.bundlePath()});
     }
 
+    // Reaching a module from the command is a fault of the program, not of the user: the
+    // command only runs options that need neither.
+    void requireSharedRuntime(const char* moduleName) {
+        if (!options.ownCxxRuntime) return;
+        std::fprintf(stderr, "korvel: internal error: the command cannot load the %s module\n",
+                     moduleName);
+        std::abort();
+    }
+
     platform::Drawing& drawing() {
+        requireSharedRuntime("drawing");
         std::call_once(drawingLoaded, [this] {
             drawingService = loadDrawing();
             // The module ships with the program; without it nothing can be drawn at all.
@@ -113,6 +124,7 @@ struct SimHost::Services {
     std::unique_ptr<platform::Drawing> drawingService;
 
     GlibModule& glib() {
+        requireSharedRuntime("event loop");
         std::call_once(moduleLoaded, [this] {
             module = loadGlibModule();
             watcher = module->addTimer(worldCheckInterval, true, [this] { checkWorld(); });

@@ -25,13 +25,16 @@ struct HostOptions {
     std::string xdgConfigHome;               // login item: XDG_CONFIG_HOME/autostart
     std::string xdgDataHome;                 // the Trash: XDG_DATA_HOME/Trash
     std::shared_ptr<platform::Clock> clock;  // null: the machine's own clocks
+    // Set by the command, which carries its own copy of the C++ runtime: the event loop and
+    // drawing modules, which exchange C++ objects with the program, must never load into it.
+    bool ownCxxRuntime = false;
 
     static HostOptions fromEnvironment();
 };
 
 // A clock the test moves by hand.
 class ManualClock : public platform::Clock {
-  public:
+public:
     explicit ManualClock(double uptime = 1000, double wall = 1.8e9)
         : uptime_(uptime), wall_(wall) {}
     double systemUptime() override { return uptime_; }
@@ -41,7 +44,7 @@ class ManualClock : public platform::Clock {
         wall_ += seconds;
     }
 
-  private:
+private:
     double uptime_;
     double wall_;
 };
@@ -49,7 +52,7 @@ class ManualClock : public platform::Clock {
 // The simulated macOS host: every platform service, answered from the world file and real
 // Linux facilities, plus the controls the host's own tests and interface code use.
 class SimHost : public platform::Host {
-  public:
+public:
     explicit SimHost(HostOptions options);
     ~SimHost() override;
 
@@ -89,7 +92,7 @@ class SimHost : public platform::Host {
     std::string realPath(const std::string& macPath) const;
     const HostOptions& options() const;
 
-  private:
+private:
     struct Services;
     std::unique_ptr<Services> services_;
 };

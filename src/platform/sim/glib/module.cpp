@@ -1,3 +1,7 @@
+#include <atomic>
+#include <exception>
+#include <memory>
+
 #include "platform/sim/glib/main_loop.h"
 #include "platform/sim/glib/session_bus.h"
 #include "platform/sim/glib_module.h"
@@ -7,7 +11,7 @@ namespace sim::glib {
 namespace {
 
 class Module : public GlibModule {
-  public:
+public:
     std::unique_ptr<ModuleTimer> addTimer(double interval, bool repeats, Task task) override {
         return loop_.addTimer(interval, repeats, std::move(task));
     }
@@ -15,14 +19,11 @@ class Module : public GlibModule {
     void run() override { loop_.run(); }
     void runWhile(const bool& keepRunning) override { loop_.runWhile(keepRunning); }
     void stop(bool allLoops) override { loop_.stop(allLoops); }
-    bool postSignal(const std::string& name, double boundSeconds) override {
-        return bus_.post(name, boundSeconds);
-    }
     void subscribeSignal(const std::string& name, Task handler) override {
         bus_.subscribe(name, std::move(handler));
     }
 
-  private:
+private:
     MainLoop loop_;
     SessionBus bus_{loop_.liveness()};
 };
@@ -35,4 +36,15 @@ extern "C" __attribute__((visibility("default"))) sim::GlibModule* korvel_sim_gl
     int version) {
     if (version != sim::glibModuleVersion) return nullptr;
     return new sim::glib::Module();
+}
+
+extern "C" __attribute__((visibility("default"))) int korvel_sim_glib_post_signal(
+    const char* notificationName, double boundSeconds) {
+    try {
+        // Never destroyed, like the module itself: GIO keeps the connection for the process.
+        static auto* bus = new sim::glib::SessionBus(std::make_shared<std::atomic<bool>>(true));
+        return bus->post(notificationName, boundSeconds) ? 1 : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
