@@ -21,9 +21,11 @@ bool booleanMember(const json& object, const char* key, bool fallback) {
     return fallback;
 }
 
-std::optional<json> member(const json& object, const char* key) {
-    if (object.is_object() && object.contains(key)) return object[key];
-    return std::nullopt;
+// Null when absent. A world file is read on every command, so members are looked at in place.
+const json* member(const json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
 }
 
 // [x, y, w, h], all numbers.
@@ -131,10 +133,9 @@ std::vector<WorldApplication> applicationsFromJson(const json& j) {
 
 }  // namespace
 
-World World::fromJson(const json& j) {
+World World::fromJson(json j) {
     World world;
     if (!j.is_object()) return world;
-    world.source = j;
     if (auto os = member(j, "os")) world.os = osFromJson(*os);
     if (auto bundle = member(j, "bundle")) world.bundle = bundleFromJson(*bundle);
     world.accessibilityTrusted = booleanMember(j, "accessibilityTrusted", false);
@@ -157,6 +158,7 @@ World World::fromJson(const json& j) {
             (*mouse)[1].is_number())
             world.mouseLocation = {(*mouse)[0].get<double>(), (*mouse)[1].get<double>()};
     world.privateSpaces = booleanMember(j, "privateSpaces", false);
+    world.source = std::move(j);
     return world;
 }
 

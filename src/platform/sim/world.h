@@ -50,7 +50,7 @@ struct World {
     bool privateSpaces = false;
 
     // Anything but an object is the empty world; a member of the wrong shape takes its default.
-    static World fromJson(const nlohmann::json& json);
+    static World fromJson(nlohmann::json json);
 
     const WorldDisplay* display(platform::DisplayID id) const;
     // Every display sleeps (and there is at least one).

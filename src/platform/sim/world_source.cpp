@@ -8,7 +8,8 @@ namespace sim {
 
 WorldSource::WorldSource(std::optional<std::string> path, std::optional<nlohmann::json> inCode)
     : path_(std::move(path)), fixed_(inCode.has_value()) {
-    world_ = std::make_shared<const World>(World::fromJson(inCode.value_or(nlohmann::json())));
+    world_ = std::make_shared<const World>(
+        World::fromJson(std::move(inCode).value_or(nlohmann::json())));
 }
 
 std::optional<WorldSource::FileIdentity> WorldSource::identify() const {
@@ -24,7 +25,7 @@ std::shared_ptr<const World> WorldSource::readFile() const {
     // Unparsable counts as the empty world, exactly like a missing file.
     auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
     return std::make_shared<const World>(
-        World::fromJson(parsed.is_discarded() ? nlohmann::json() : parsed));
+        World::fromJson(parsed.is_discarded() ? nlohmann::json() : std::move(parsed)));
 }
 
 std::shared_ptr<const World> WorldSource::current() {
