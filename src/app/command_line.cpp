@@ -1,9 +1,13 @@
 #include "app/command_line.h"
 
 #include "app/edit_options.h"
+#include "app/help_option.h"
 #include "app/interface_options.h"
+#include "app/json_option.h"
 #include "app/list_option.h"
 #include "app/login_options.h"
+#include "app/version_option.h"
+#include "app/watch_option.h"
 #include "store/store.h"
 
 namespace app {
@@ -14,6 +18,14 @@ int runOption(Option option, const Startup& startup, platform::Host& host, std::
     switch (option) {
         case Option::list:
             return listDesktops(host, store, out);
+        case Option::json:
+            return printDesktopsJson(host, store, out);
+        case Option::watch:
+            return watchDesktops(host, store, out);
+        case Option::help:
+            return printHelp(out);
+        case Option::version:
+            return printVersion(out);
         case Option::set:
         case Option::clear:
             return setDesktopName(host, store, args, out);

@@ -13,6 +13,13 @@ void DistributedNotificationCenter::addObserver(const std::string& name, Handler
     if (hasSessionBus()) module_().subscribeSignal(name, std::move(handler));
 }
 
+void DistributedNotificationCenter::whenListening(Handler task) {
+    if (hasSessionBus())
+        module_().whenSubscribed(std::move(task));
+    else
+        module_().post(std::move(task));
+}
+
 void DistributedNotificationCenter::post(const std::string& name) {
     if (hasSessionBus()) module_().postSignal(name, postBoundSeconds);
 }

@@ -41,9 +41,19 @@ class GlibModule {
     virtual bool postSignal(const std::string& notificationName, double boundSeconds) = 0;
     // Calls `handler` on the main thread whenever that signal arrives on the session bus.
     virtual void subscribeSignal(const std::string& notificationName, Task handler) = 0;
+    // Runs `task` on the main thread once the bus applies every subscription made so far (or
+    // once it is clear that there is no bus to subscribe on).
+    virtual void whenSubscribed(Task task) = 0;
+
+    // Calls `handler` on the main thread whenever the process receives the signal `number`
+    // (SIGINT, SIGTERM and others GLib can watch), instead of the signal's default action.
+    virtual void watchSignal(int number, Task handler) = 0;
+    // Calls `handler` once, on the main thread, when the file descriptor reports a hang-up or an
+    // error: for the writing end of a pipe or a socket, that its reader has gone.
+    virtual void watchHangUp(int fileDescriptor, Task handler) = 0;
 };
 
-inline constexpr int glibModuleVersion = 2;
+inline constexpr int glibModuleVersion = 3;
 inline constexpr char glibModuleFactoryName[] = "korvel_sim_glib_make";
 inline constexpr char glibModuleFileName[] = "korvel_sim_glib.so";
 

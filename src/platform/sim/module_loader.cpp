@@ -37,6 +37,9 @@ public:
     void stop(bool) override {}
     bool postSignal(const std::string&, double) override { return false; }
     void subscribeSignal(const std::string&, Task) override {}
+    void whenSubscribed(Task) override {}
+    void watchSignal(int, Task) override {}
+    void watchHangUp(int, Task) override {}
 };
 
 }  // namespace
