@@ -47,7 +47,7 @@ TEST(Json, PrintsTheListingWithNamesAndColoursKeysInOrder) {
         {"no displays", json::object(), json(), json(), R"({"displays": []})"},
         {"two displays, an empty name, a colour without a name, a space without its app",
          twoDisplays(), json{{"U1", "Work"}, {"app:com.example.editor", ""}},
-         json{{"app:com.example.editor", "teal"}, {"U3", "red"}}, R"({"displays": [
+         json{{"app:com.example.editor", "teal"}, {"U3", "red"}}, R"json({"displays": [
            {"id": "Main", "spaces": [
              {"number": 1, "key": "U1", "kind": "desktop", "title": "Desktop 1",
               "name": "Work", "colour": null, "label": "Work", "current": true},
@@ -61,19 +61,18 @@ TEST(Json, PrintsTheListingWithNamesAndColoursKeysInOrder) {
               "name": null, "colour": "red", "label": "Desktop 3", "current": false},
              {"number": 0, "key": "F2", "kind": "fullscreen",
               "title": "Full screen (Full screen)", "name": null, "colour": null,
-              "label": "Full screen (Full screen)", "current": true}]}]
-})"},
-};
-for (auto& c : cases) {
-    e2e::KorvelRun korvel;
-    korvel.setWorld(c.world);
-    if (!c.names.is_null()) e2e::writeFile(korvel.namesFile(), c.names.dump());
-    if (!c.colours.is_null()) e2e::writeFile(korvel.coloursFile(), c.colours.dump());
-    auto result = korvel.run({"--json"});
-    EXPECT_EQ(result.exitStatus, 0) << c.what;
-    // Pretty-printed, members in the documented order.
-    EXPECT_EQ(result.output, ordered_json::parse(c.expected).dump(2) + "\n") << c.what;
-}
+              "label": "Full screen (Full screen)", "current": true}]}]})json"},
+    };
+    for (auto& c : cases) {
+        e2e::KorvelRun korvel;
+        korvel.setWorld(c.world);
+        if (!c.names.is_null()) e2e::writeFile(korvel.namesFile(), c.names.dump());
+        if (!c.colours.is_null()) e2e::writeFile(korvel.coloursFile(), c.colours.dump());
+        auto result = korvel.run({"--json"});
+        EXPECT_EQ(result.exitStatus, 0) << c.what;
+        // Pretty-printed, members in the documented order.
+        EXPECT_EQ(result.output, ordered_json::parse(c.expected).dump(2) + "\n") << c.what;
+    }
 }
 
 TEST(HelpAndVersion, HelpNamesEveryOptionAndVersionTheProjectsNumber) {

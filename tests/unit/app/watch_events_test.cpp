@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 using app::Desktops;
@@ -21,103 +24,75 @@ Desktops base() {
             {{"U2", "blue"}}};
 }
 
-OrderedJson lines(std::string_view text) {
-    return OrderedJson::parse(text);
+// The spaces of base() as the lines show them, written out by hand.
+std::string flag(bool current) {
+    return current ? "true" : "false";
 }
+std::string oneJson(bool current) {
+    return R"({"number": 1, "key": "U1", "kind": "desktop", "title": "Desktop 1", "name": "Mail",)"
+           R"( "colour": null, "label": "Mail", "current": )" +
+           flag(current) + "}";
+}
+std::string twoJson(bool current) {
+    return R"({"number": 2, "key": "U2", "kind": "desktop", "title": "Desktop 2", "name": null,)"
+           R"( "colour": "blue", "label": "Desktop 2", "current": )" +
+           flag(current) + "}";
+}
+std::string editorJson(bool current) {
+    return R"json({"number": 0, "key": "app:com.example.editor", "kind": "fullscreen",)json"
+           R"json( "title": "Full screen (Editor)", "name": null, "colour": null,)json"
+           R"json( "label": "Full screen (Editor)", "current": )json" +
+           flag(current) + "}";
+}
+std::string threeJson(bool current) {
+    return R"({"number": 3, "key": "U3", "kind": "desktop", "title": "Desktop 3", "name": null,)"
+           R"( "colour": null, "label": "Desktop 3", "current": )" +
+           flag(current) + "}";
+}
+const std::string mainJson = R"({"id": "Main", "spaces": [)" + oneJson(true) + ", " +
+                             twoJson(false) + ", " + editorJson(false) + "]}";
 
 TEST(WatchEvents, EachChangeGivesTheLinesThatShowIt) {
     struct Case {
         const char* change;
         std::function<void(Desktops&)> apply;
-        std::string_view expected;  // a JSON array of the lines
+        std::string expected;  // a JSON array of the lines
     };
     const Case cases[] = {
         {"nothing", [](Desktops&) {}, "[]"},
-        {"the same name written again", [](Desktops& d) {
-        d.names["U1"] = "Mail"; }, "[]"},
-        {"a name",
-         [](Desktops& d) {
-        d.names["U9"] = "Elsewhere"; },
+        {"the same name written again", [](Desktops& d) { d.names["U1"] = "Mail"; }, "[]"},
+        {"a name", [](Desktops& d) { d.names["U9"] = "Elsewhere"; },
          R"([{"event": "names", "names": {"U1": "Mail", "U9": "Elsewhere"}}])"},
-        {"the last colour removed",
-         [](Desktops& d) {
-        d.colours.clear(); },
+        {"the last colour removed", [](Desktops& d) { d.colours.clear(); },
          R"([{"event": "colours", "colours": {}}])"},
         {"a space added to the second display and made current",
          [](Desktops& d) {
-        d.displays[1].spaces.push_back(two);
-        d.displays[1].currentKey = "U2";
+             d.displays[1].spaces.push_back(two);
+             d.displays[1].currentKey = "U2";
          },
-         R"([{"event": "displays", "displays": [
-               {"id": "Main", "spaces": [
-                 {"number": 1, "key": "U1", "kind": "desktop", "title": "Desktop 1",
-                  "name": "Mail", "colour": null, "label": "Mail", "current": true},
-                 {"number": 2, "key": "U2", "kind": "desktop", "title": "Desktop 2",
-                  "name": null, "colour": "blue", "label": "Desktop 2", "current": false},
-                 {"number": 0, "key": "app:com.example.editor", "kind": "fullscreen",
-                  "title": "Full screen (Editor)", "name": null, "colour": null,
-                  "label": "Full screen (Editor)", "current": false}]},
-               {"id": "D2", "spaces": [
-                 {"number": 3, "key": "U3", "kind": "desktop", "title": "Desktop 3",
-                  "name": null, "colour": null, "label": "Desktop 3", "current": false},
-                 {"number": 2, "key": "U2", "kind": "desktop", "title": "Desktop 2",
-                  "name": null, "colour": "blue", "label": "Desktop 2", "current": true}]}]
-},
-             {"event": "space", "display": "D2", "space":
-                 {"number": 2, "key": "U2", "kind": "desktop", "title": "Desktop 2",
-                  "name": null, "colour": "blue", "label": "Desktop 2", "current": true}}])"},
-        {
-    "a full-screen space made current", [](Desktops& d) { d.displays[0].currentKey = editor.key; },
-        R"([{"event": "space", "display": "Main", "space":
-               {"number": 0, "key": "app:com.example.editor", "kind": "fullscreen",
-                "title": "Full screen (Editor)",
-        "name" : null, "colour" : null, "label" : "Full screen (Editor)", "current" : true
-}
-}])"},
-        {"no current space any more",
-         [](Desktops& d) {
-    d.displays[1].currentKey = ""; },
+         R"([{"event": "displays", "displays": [)" + mainJson + R"(, {"id": "D2", "spaces": [)" +
+             threeJson(false) + ", " + twoJson(true) +
+             R"(]}]}, {"event": "space", "display": "D2", "space": )" + twoJson(true) + "}]"},
+        {"a full-screen space made current",
+         [](Desktops& d) { d.displays[0].currentKey = editor.key; },
+         R"([{"event": "space", "display": "Main", "space": )" + editorJson(true) + "}]"},
+        {"no current space any more", [](Desktops& d) { d.displays[1].currentKey = ""; },
          R"([{"event": "space", "display": "D2", "space": null}])"},
-        {"a display removed",
-         [](Desktops& d) {
-    d.displays.pop_back(); },
-         R"([{"event": "displays", "displays": [
-               {"id": "Main", "spaces": [
-                 {"number": 1, "key": "U1", "kind": "desktop", "title": "Desktop 1",
-                  "name": "Mail", "colour": null, "label": "Mail", "current": true},
-                 {"number": 2, "key": "U2", "kind": "desktop", "title": "Desktop 2",
-                  "name": null, "colour": "blue", "label": "Desktop 2", "current": false},
-                 {"number": 0, "key": "app:com.example.editor", "kind": "fullscreen",
-                  "title": "Full screen (Editor)", "name": null, "colour": null,
-                  "label": "Full screen (Editor)", "current": false}]
-}]
-}])"},
+        {"a display removed", [](Desktops& d) { d.displays.pop_back(); },
+         R"([{"event": "displays", "displays": [)" + mainJson + "]}]"},
         {"displays swapped, each showing what it showed",
-         [](Desktops& d) {
-    std::swap(d.displays[0], d.displays[1]); },
-         R"([{"event": "displays", "displays": [
-               {"id": "D2", "spaces": [
-                 {"number": 3, "key": "U3", "kind": "desktop", "title": "Desktop 3",
-                  "name": null, "colour": null, "label": "Desktop 3", "current": true}]},
-               {"id": "Main", "spaces": [
-                 {"number": 1, "key": "U1", "kind": "desktop", "title": "Desktop 1",
-                  "name": "Mail", "colour": null, "label": "Mail", "current": true},
-                 {"number": 2, "key": "U2", "kind": "desktop", "title": "Desktop 2",
-                  "name": null, "colour": "blue", "label": "Desktop 2", "current": false},
-                 {"number": 0, "key": "app:com.example.editor", "kind": "fullscreen",
-                  "title": "Full screen (Editor)", "name": null, "colour": null,
-                  "label": "Full screen (Editor)", "current": false}]
-}]
-}])"},
-}
-;
-for (auto& c : cases) {
-    auto after = base();
-    c.apply(after);
-    OrderedJson printed = OrderedJson::array();
-    for (auto& line : app::changeEvents(base(), after)) printed.push_back(line);
-    EXPECT_EQ(printed, lines(c.expected)) << c.change;
-}
+         [](Desktops& d) { std::swap(d.displays[0], d.displays[1]); },
+         R"([{"event": "displays", "displays": [{"id": "D2", "spaces": [)" + threeJson(true) +
+             "]}, " + mainJson + "]}]"},
+    };
+    for (auto& c : cases) {
+        auto after = base();
+        c.apply(after);
+        OrderedJson printed = OrderedJson::array();
+        for (auto& line : app::changeEvents(base(), after)) printed.push_back(line);
+        // Ordered JSON compares members in order too.
+        EXPECT_EQ(printed, OrderedJson::parse(c.expected)) << c.change;
+    }
 }
 
 TEST(WatchEvents, LinesKeepTheirKeysInOrderAndEmptyNamesReadAsNone) {
