@@ -51,6 +51,10 @@ class GlibModule {
     // Calls `handler` once, on the main thread, when the file descriptor reports a hang-up or an
     // error: for the writing end of a pipe or a socket, that its reader has gone.
     virtual void watchHangUp(int fileDescriptor, Task handler) = 0;
+    // Calls `onChange` on the main thread whenever the kernel reports that the file at `path` was
+    // written, replaced, renamed or removed (its folder is watched, so a file renamed over it
+    // counts). Null when the folder cannot be watched. Cancelling the handle ends the watch.
+    virtual std::unique_ptr<ModuleTimer> watchFile(const std::string& path, Task onChange) = 0;
 };
 
 inline constexpr int glibModuleVersion = 3;

@@ -40,6 +40,7 @@ public:
     void whenSubscribed(Task) override {}
     void watchSignal(int, Task) override {}
     void watchHangUp(int, Task) override {}
+    std::unique_ptr<ModuleTimer> watchFile(const std::string&, Task) override { return nullptr; }
 };
 
 }  // namespace

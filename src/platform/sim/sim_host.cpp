@@ -1,7 +1,5 @@
 #include "platform/sim/sim_host.h"
 
-#include "platform/sim/drawing_loader.h"
-
 #include <unistd.h>
 
 #include <mutex>
@@ -10,10 +8,11 @@
 #include "platform/sim/application.h"
 #include "platform/sim/bundle_resources.h"
 #include "platform/sim/distributed_center.h"
+#include "platform/sim/drawing_loader.h"
 #include "platform/sim/emulated_tools.h"
 #include "platform/sim/event_loop.h"
-#include "platform/sim/freedesktop_trash.h"
 #include "platform/sim/file_system.h"
+#include "platform/sim/freedesktop_trash.h"
 #include "platform/sim/instance_registry.h"
 #include "platform/sim/login_item.h"
 #include "platform/sim/mac_locations.h"
@@ -115,7 +114,12 @@ struct SimHost::Services {
     GlibModule& glib() {
         std::call_once(moduleLoaded, [this] {
             module = loadGlibModule();
-            watcher = module->addTimer(worldCheckInterval, true, [this] { checkWorld(); });
+            // The kernel tells when a world file changes, so an idle program never wakes for
+            // it; a world in code, or a folder that cannot be watched, is compared periodically.
+            if (options.worldPath && !options.world)
+                watcher = module->watchFile(*options.worldPath, [this] { checkWorld(); });
+            if (!watcher)
+                watcher = module->addTimer(worldCheckInterval, true, [this] { checkWorld(); });
         });
         return *module;
     }

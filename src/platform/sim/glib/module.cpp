@@ -29,6 +29,9 @@ class Module : public GlibModule {
     void watchHangUp(int fileDescriptor, Task handler) override {
         addHangUpWatch(fileDescriptor, std::move(handler), loop_.liveness());
     }
+    std::unique_ptr<ModuleTimer> watchFile(const std::string& path, Task onChange) override {
+        return addFileWatch(path, std::move(onChange), loop_.liveness());
+    }
 
   private:
     MainLoop loop_;

@@ -14,4 +14,9 @@ void addSignalWatch(int number, GlibModule::Task handler, Liveness liveness);
 // The first hang-up or error on the file descriptor calls `handler`; the watch then ends.
 void addHangUpWatch(int fileDescriptor, GlibModule::Task handler, Liveness liveness);
 
+// inotify on the file's folder: every event about the file's name calls `onChange`. Null when
+// the folder cannot be watched.
+std::unique_ptr<ModuleTimer> addFileWatch(const std::string& path, GlibModule::Task onChange,
+                                          Liveness liveness);
+
 }  // namespace sim::glib
