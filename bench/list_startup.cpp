@@ -1,5 +1,5 @@
-// Start-up cost of command-line runs on a four-display, 40-space world: `korvel --list`, and
-// `--set-key` and `--colour-key`, which also save a file. Scripts run them on every space
+// Start-up cost of command-line runs on a four-display, 40-space world: `korvel --list` and
+// `--json`, and `--set-key` and `--colour-key`, which also save a file. Scripts run them on every space
 // change, so each should take at most 1.5 times as long as /bin/true. A bare C++ program linked
 // the way the command is (its own copy of the C++ runtime), and one linked with the shared
 // runtime, show how much of that is the runtime rather than the program.
@@ -163,6 +163,11 @@ void BM_ListStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_EXECUTABLE, "--list"}, true);
 }
 BENCHMARK(BM_ListStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_JsonStartup(benchmark::State& state) {
+    measureStartup(state, {KORVEL_EXECUTABLE, "--json"}, true);
+}
+BENCHMARK(BM_JsonStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SetKeyStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_EXECUTABLE, "--set-key", spaceKey, "Mail"}, true);

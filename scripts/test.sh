@@ -24,6 +24,7 @@ KORVEL_STARTUP_PAIRS=3 build-release/bench/list_startup --benchmark_min_time=0.0
 dbus-run-session -- build-release/bench/labels_watch --benchmark_min_time=0.01
 dbus-run-session -- build-release/bench/legacy_watch --benchmark_min_time=0.01
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
+KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
 
 scripts/build.sh build-asan -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -5,6 +5,7 @@
 
 #include "app/build_stamp.h"
 #include "app/launch_line.h"
+#include "app/mission_control_notifications.h"
 #include "labels/overlay_view.h"
 #include "menubar/move_to_applications.h"
 #include "model/read_displays.h"
@@ -127,6 +128,13 @@ void AppDelegate::schedule(double interval) {
                                                 whileAlive(&AppDelegate::tick));
 }
 
+void AppDelegate::setMissionControlOpen(bool open) {
+    if (open == missionControlOpen) return;
+    missionControlOpen = open;
+    host_.distributedNotifications().post(open ? missionControlOpenedNotification
+                                               : missionControlClosedNotification);
+}
+
 void AppDelegate::screensChanged() {
     for (auto& [display, overlay] : overlays) overlay.window->orderOut();
     // The new screen layout gets new windows, made when the labels next need them.
@@ -136,7 +144,7 @@ void AppDelegate::screensChanged() {
 
 void AppDelegate::screenSlept() {
     asleep = true;
-    missionControlOpen = false;
+    setMissionControlOpen(false);
     for (auto& [display, overlay] : overlays) {
         overlay.view->setPills({});
         overlay.window->orderOut();

@@ -64,6 +64,8 @@ public:
     void screenSlept();
     void screenWoke();
     void schedule(double interval);
+    // Records whether Mission Control shows and, when that changed, tells other processes.
+    void setMissionControlOpen(bool open);
     std::optional<model::Space> currentSpace() const;
     double idleInterval() const;
 

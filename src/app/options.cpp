@@ -29,6 +29,7 @@ struct OptionRow {
     std::string_view name;
     Option option;
     ArgumentCount count;
+    OptionSummary help;
 };
 
 constexpr ArgumentCount any{};
@@ -39,21 +40,53 @@ constexpr ArgumentCount atLeast(std::size_t n) {
     return {ArgumentCount::Rule::atLeast, n};
 }
 
-// Tried in this order; an option whose count is not met is passed over.
+// Tried in this order; an option whose count is not met is passed over. The help text is kept
+// in the same row, so no option can be missing from --help.
 constexpr OptionRow optionTable[] = {
-    {"--list", Option::list, any},
-    {"--set", Option::set, any},
-    {"--clear", Option::clear, any},
-    {"--colour-key", Option::colourKey, exactly(3)},
-    {"--preview", Option::preview, exactly(4)},
-    {"--show-permission", Option::showPermission, any},
-    {"--show-colour-menu", Option::showColourMenu, any},
-    {"--show-rename", Option::showRename, any},
-    {"--menu", Option::menu, any},
-    {"--set-key", Option::setKey, atLeast(3)},
-    {"--login-status", Option::loginStatus, any},
-    {"--login-on", Option::loginOn, any},
-    {"--login-off", Option::loginOff, any},
+    {"--list", Option::list, any, {"--list", "List every display's spaces, names and keys"}},
+    {"--set",
+     Option::set,
+     any,
+     {"--set NUMBER [NAME...]", "Name desktop NUMBER; without a name, remove its name"}},
+    {"--clear", Option::clear, any, {"--clear NUMBER", "Remove the name of desktop NUMBER"}},
+    {"--colour-key",
+     Option::colourKey,
+     exactly(3),
+     {"--colour-key KEY COLOR", "Color the space KEY; grey removes its color"}},
+    {"--preview",
+     Option::preview,
+     exactly(4),
+     {"--preview IMAGE OUT LABELS", "Draw labels for LABELS (a|b|c) over IMAGE into PNG OUT"}},
+    {"--show-permission",
+     Option::showPermission,
+     any,
+     {"--show-permission", "Show the Accessibility explanation for three seconds"}},
+    {"--show-colour-menu",
+     Option::showColourMenu,
+     any,
+     {"--show-colour-menu", "Show the first space's color menu for three seconds"}},
+    {"--show-rename",
+     Option::showRename,
+     any,
+     {"--show-rename", "Show the first space's rename dialog for three seconds"}},
+    {"--menu", Option::menu, any, {"--menu", "Print the menu, one line per item"}},
+    {"--set-key",
+     Option::setKey,
+     atLeast(3),
+     {"--set-key KEY NAME...", "Name the space KEY, whether it exists now or not"}},
+    {"--login-status",
+     Option::loginStatus,
+     any,
+     {"--login-status", "Tell whether the app opens at login"}},
+    {"--login-on", Option::loginOn, any, {"--login-on", "Open the app at login"}},
+    {"--login-off", Option::loginOff, any, {"--login-off", "Stop opening the app at login"}},
+    {"--json", Option::json, any, {"--json", "Print the listing, with colors, as JSON"}},
+    {"--watch",
+     Option::watch,
+     any,
+     {"--watch", "Print the spaces as JSON, then a JSON line per change"}},
+    {"--help", Option::help, any, {"--help", "Print this help"}},
+    {"--version", Option::version, any, {"--version", "Print the name and version"}},
 };
 
 }  // namespace
@@ -68,6 +101,9 @@ std::optional<Option> recogniseOption(const std::vector<std::string>& args) {
 bool isScriptOption(Option option) {
     switch (option) {
         case Option::list:
+        case Option::json:
+        case Option::help:
+        case Option::version:
         case Option::set:
         case Option::clear:
         case Option::setKey:
@@ -76,6 +112,7 @@ bool isScriptOption(Option option) {
         case Option::loginOn:
         case Option::loginOff:
             return true;
+        case Option::watch:
         case Option::preview:
         case Option::showPermission:
         case Option::showColourMenu:
@@ -84,6 +121,12 @@ bool isScriptOption(Option option) {
             return false;
     }
     return false;
+}
+
+std::vector<OptionSummary> optionSummaries() {
+    std::vector<OptionSummary> summaries;
+    for (auto& row : optionTable) summaries.push_back(row.help);
+    return summaries;
 }
 
 }  // namespace app

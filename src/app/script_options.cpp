@@ -1,8 +1,11 @@
 #include "app/script_options.h"
 
 #include "app/edit_options.h"
+#include "app/help_option.h"
+#include "app/json_option.h"
 #include "app/list_option.h"
 #include "app/login_options.h"
+#include "app/version_option.h"
 #include "store/store.h"
 
 namespace app {
@@ -14,6 +17,12 @@ int runScriptOption(Option option, const Startup& startup, platform::Host& host,
     switch (option) {
         case Option::list:
             return listDesktops(host, store, out);
+        case Option::json:
+            return printDesktopsJson(host, store, out);
+        case Option::help:
+            return printHelp(out);
+        case Option::version:
+            return printVersion(out);
         case Option::set:
         case Option::clear:
             return setDesktopName(host, store, args, out);

@@ -119,7 +119,7 @@ void AppDelegate::tick() {
     auto candidates = candidatesOf(scan);
     bool open = !candidates.empty();
     if (open != missionControlOpen) {
-        missionControlOpen = open;
+        setMissionControlOpen(open);
         if (!open) {
             closeMissionControl();
             return;

@@ -28,7 +28,7 @@ void AppDelegate::legacyTick() {
     bool open = legacy::legacyMissionControlOpen(host_, legacy_);
     lastScanSawBar = open;
     if (open != missionControlOpen) {
-        missionControlOpen = open;
+        setMissionControlOpen(open);
         if (open) {
             schedule(openInterval);
             refresh();

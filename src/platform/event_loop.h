@@ -32,6 +32,14 @@ public:
     // Runs until stop().
     virtual void run() = 0;
     virtual void stop() = 0;
+
+    // Runs `task` on the main thread whenever the process is asked to end (interrupted from the
+    // terminal, or told to terminate), instead of the process ending there and then.
+    virtual void onTerminationRequest(Task task) = 0;
+    // Runs `task` once, on the main thread, when the standard output has lost its reader (the
+    // other end of its pipe or socket was closed). From this call on, writing to an output
+    // without a reader fails instead of ending the process.
+    virtual void onOutputClosed(Task task) = 0;
 };
 
 }  // namespace platform

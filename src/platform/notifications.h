@@ -14,6 +14,9 @@ public:
     virtual ~NotificationCenter() = default;
     virtual void addObserver(const std::string& name, Handler handler) = 0;
     virtual void post(const std::string& name) = 0;
+    // Runs `task` on the main thread once every observer added so far hears whatever is posted
+    // from then on. A centre whose observers hear at once when added may run it right away.
+    virtual void whenListening(Handler task) { task(); }
 };
 
 namespace notification {

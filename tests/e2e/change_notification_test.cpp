@@ -4,25 +4,21 @@
 #include <signal.h>
 
 #include "korvel_run.h"
+#include "private_bus.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char dbusDaemon[] = "/usr/bin/dbus-daemon";
 constexpr char dbusMonitor[] = "/usr/bin/dbus-monitor";
 constexpr char changeSignal[] =
     "path=/com/quorvanelisket/korvel; interface=com.quorvanelisket.korvel; member=changed";
 
 TEST(ChangeNotification, EverySavePostsIt) {
-    if (!std::filesystem::exists(dbusDaemon) || !std::filesystem::exists(dbusMonitor))
-        GTEST_SKIP() << "no D-Bus tools";
     e2e::KorvelRun korvel;
-    auto socket = korvel.home().parent_path() / "bus";
-    auto address = "unix:path=" + socket.string();
-    e2e::Process bus(dbusDaemon, {"--session", "--nofork", "--address=" + address},
-                     korvel.environment());
-    ASSERT_TRUE(e2e::eventually([&] { return std::filesystem::exists(socket); }));
+    auto bus = e2e::PrivateBus::start(korvel);
+    if (!bus || !std::filesystem::exists(dbusMonitor)) GTEST_SKIP() << "no D-Bus tools";
+    auto& address = bus->address();
     e2e::Process monitor(
         dbusMonitor, {"--address", address, "type='signal',interface='com.quorvanelisket.korvel'"},
         korvel.environment());
@@ -41,7 +37,6 @@ TEST(ChangeNotification, EverySavePostsIt) {
     ASSERT_TRUE(monitor.waitForOutput(changeSignal, 10s, 2));
 
     monitor.signal(SIGTERM);
-    bus.signal(SIGTERM);
     auto seen = monitor.wait(5s).output;
     int changes = 0;
     for (auto at = seen.find(changeSignal); at != std::string::npos;

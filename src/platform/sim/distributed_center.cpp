@@ -15,6 +15,13 @@ void DistributedNotificationCenter::addObserver(const std::string& name, Handler
     if (hasSessionBus()) module_().subscribeSignal(name, std::move(handler));
 }
 
+void DistributedNotificationCenter::whenListening(Handler task) {
+    if (hasSessionBus())
+        module_().whenSubscribed(std::move(task));
+    else
+        module_().post(std::move(task));
+}
+
 void DistributedNotificationCenter::post(const std::string& name) {
     if (!hasSessionBus()) return;
     std::call_once(posterLoaded_, [this] { poster_ = loadSignalPoster(); });

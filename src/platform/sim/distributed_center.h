@@ -20,6 +20,8 @@ public:
 
     void addObserver(const std::string& name, Handler handler) override;
     void post(const std::string& name) override;
+    // With a bus: once the bus applies every subscription so far. Without: from the event loop.
+    void whenListening(Handler task) override;
 
     // How long a post may wait for the bus.
     static constexpr double postBoundSeconds = 0.5;

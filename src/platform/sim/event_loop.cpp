@@ -1,5 +1,8 @@
 #include "platform/sim/event_loop.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <mutex>
 #include <vector>
 
@@ -103,6 +106,17 @@ void SimEventLoop::run() {
 
 void SimEventLoop::stop() {
     module_().stop(false);
+}
+
+void SimEventLoop::onTerminationRequest(Task task) {
+    for (int number : {SIGINT, SIGTERM}) module_().watchSignal(number, task);
+}
+
+void SimEventLoop::onOutputClosed(Task task) {
+    // Without a reader, a write would otherwise end the process with SIGPIPE before anyone
+    // could say goodbye; now it fails with EPIPE and the caller decides.
+    ::signal(SIGPIPE, SIG_IGN);
+    module_().watchHangUp(STDOUT_FILENO, std::move(task));
 }
 
 void SimEventLoop::stopAll() {

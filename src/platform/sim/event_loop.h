@@ -25,6 +25,8 @@ class SimEventLoop : public platform::EventLoop {
     void runInBackground(Task task) override;
     void run() override;
     void stop() override;
+    void onTerminationRequest(Task task) override;
+    void onOutputClosed(Task task) override;
 
     // Ends every running loop, nested ones included.
     void stopAll();

@@ -38,6 +38,20 @@ class GlibModule {
 
     // Calls `handler` on the main thread whenever that signal arrives on the session bus.
     virtual void subscribeSignal(const std::string& notificationName, Task handler) = 0;
+    // Runs `task` on the main thread once the bus applies every subscription made so far (or
+    // once it is clear that there is no bus to subscribe on).
+    virtual void whenSubscribed(Task task) = 0;
+
+    // Calls `handler` on the main thread whenever the process receives the signal `number`
+    // (SIGINT, SIGTERM and others GLib can watch), instead of the signal's default action.
+    virtual void watchSignal(int number, Task handler) = 0;
+    // Calls `handler` once, on the main thread, when the file descriptor reports a hang-up or an
+    // error: for the writing end of a pipe or a socket, that its reader has gone.
+    virtual void watchHangUp(int fileDescriptor, Task handler) = 0;
+    // Calls `onChange` on the main thread whenever the kernel reports that the file at `path` was
+    // written, replaced, renamed or removed (its folder is watched, so a file renamed over it
+    // counts). Null when the folder cannot be watched. Cancelling the handle ends the watch.
+    virtual std::unique_ptr<ModuleTimer> watchFile(const std::string& path, Task onChange) = 0;
 };
 
 inline constexpr int glibModuleVersion = 3;

@@ -33,6 +33,10 @@ public:
     void runWhile(const bool&) override {}
     void stop(bool) override {}
     void subscribeSignal(const std::string&, Task) override {}
+    void whenSubscribed(Task) override {}
+    void watchSignal(int, Task) override {}
+    void watchHangUp(int, Task) override {}
+    std::unique_ptr<ModuleTimer> watchFile(const std::string&, Task) override { return nullptr; }
 };
 
 }  // namespace

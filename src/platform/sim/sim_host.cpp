@@ -127,7 +127,12 @@ struct SimHost::Services {
         requireSharedRuntime("event loop");
         std::call_once(moduleLoaded, [this] {
             module = loadGlibModule();
-            watcher = module->addTimer(worldCheckInterval, true, [this] { checkWorld(); });
+            // The kernel tells when a world file changes, so an idle program never wakes for
+            // it; a world in code, or a folder that cannot be watched, is compared periodically.
+            if (options.worldPath && !options.world)
+                watcher = module->watchFile(*options.worldPath, [this] { checkWorld(); });
+            if (!watcher)
+                watcher = module->addTimer(worldCheckInterval, true, [this] { checkWorld(); });
         });
         return *module;
     }

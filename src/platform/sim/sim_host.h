@@ -83,7 +83,7 @@ public:
     void replaceWorld(const nlohmann::json& world);
     // Compares the world with the one last looked at and posts what changed, in order: screen
     // parameters, screens did sleep or did wake, active space. The running event loop does
-    // this every 50 ms.
+    // this whenever the world file changes, or every 50 ms for a world given in code.
     void checkWorld();
 
     Recorder& recorder();

@@ -4,6 +4,7 @@
 
 #include "platform/sim/glib/main_loop.h"
 #include "platform/sim/glib/session_bus.h"
+#include "platform/sim/glib/unix_watches.h"
 #include "platform/sim/glib_module.h"
 
 namespace sim::glib {
@@ -21,6 +22,16 @@ public:
     void stop(bool allLoops) override { loop_.stop(allLoops); }
     void subscribeSignal(const std::string& name, Task handler) override {
         bus_.subscribe(name, std::move(handler));
+    }
+    void whenSubscribed(Task task) override { bus_.whenSubscribed(std::move(task)); }
+    void watchSignal(int number, Task handler) override {
+        addSignalWatch(number, std::move(handler), loop_.liveness());
+    }
+    void watchHangUp(int fileDescriptor, Task handler) override {
+        addHangUpWatch(fileDescriptor, std::move(handler), loop_.liveness());
+    }
+    std::unique_ptr<ModuleTimer> watchFile(const std::string& path, Task onChange) override {
+        return addFileWatch(path, std::move(onChange), loop_.liveness());
     }
 
 private:

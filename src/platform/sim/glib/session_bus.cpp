@@ -90,6 +90,44 @@ struct Subscription {
     GlibModule::Task handler;
 };
 
+// Tasks that wait for subscriptions to take effect.
+struct Waiters {
+    std::vector<GlibModule::Task> tasks;
+    Liveness alive;
+
+    void run() {
+        if (*alive)
+            for (auto& task : tasks) task();
+    }
+};
+
+void roundTripDone(GObject* connection, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Waiters> waiters(static_cast<Waiters*>(data));
+    // A failed call ends the wait too: the bus will not apply anything later.
+    if (GVariant* reply =
+            g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), result, nullptr))
+        g_variant_unref(reply);
+    waiters->run();
+}
+
+// The bus handles one connection's messages in order, so once it answers a call sent after the
+// subscriptions' match rules, those rules are in force.
+void afterRoundTrip(GDBusConnection* on, Waiters waiters) {
+    g_dbus_connection_call(on, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                           "org.freedesktop.DBus", "GetId", nullptr, nullptr,
+                           G_DBUS_CALL_FLAGS_NONE, -1, nullptr, roundTripDone,
+                           new Waiters(std::move(waiters)));
+}
+
+gboolean runWaiters(gpointer data) {
+    static_cast<Waiters*>(data)->run();
+    return G_SOURCE_REMOVE;
+}
+
+void forgetWaiters(gpointer data) {
+    delete static_cast<Waiters*>(data);
+}
+
 }  // namespace
 
 // Kept apart from the bus object so that a connection arriving after the bus object is gone
@@ -101,6 +139,7 @@ struct SessionBus::Shared {
     GDBusConnection* connection = nullptr;
     bool connecting = false;
     std::vector<Subscription> waiting;
+    std::vector<GlibModule::Task> waitingForSubscriptions;
     std::vector<guint> subscribed;
 
     GDBusConnection* currentConnection() {
@@ -124,18 +163,23 @@ struct SessionBus::Shared {
         delete held;
         GDBusConnection* made = g_bus_get_finish(result, nullptr);
         std::vector<Subscription> ready;
+        Waiters waiters{{}, self->alive};
         {
             std::lock_guard lock(self->mutex);
             self->connecting = false;
             ready.swap(self->waiting);
-            if (!made) return;
-            if (self->closed) {
+            waiters.tasks.swap(self->waitingForSubscriptions);
+            if (made && self->closed) {
                 g_object_unref(made);
                 return;
             }
-            if (!self->connection) self->connection = G_DBUS_CONNECTION(g_object_ref(made));
+            if (made && !self->connection)
+                self->connection = G_DBUS_CONNECTION(g_object_ref(made));
         }
+        // Without a bus nothing will ever be subscribed, and waiting longer changes nothing.
+        if (!made) return waiters.run();
         for (auto& subscription : ready) self->subscribeOn(made, std::move(subscription));
+        if (!waiters.tasks.empty()) afterRoundTrip(made, std::move(waiters));
         g_object_unref(made);
     }
 };
@@ -202,6 +246,25 @@ void SessionBus::subscribe(const std::string& notificationName, GlibModule::Task
     shared_->connecting = true;
     // Completes on the main context once the loop runs; the program never waits for the bus.
     g_bus_get(G_BUS_TYPE_SESSION, nullptr, Shared::connected, new std::shared_ptr<Shared>(shared_));
+}
+
+void SessionBus::whenSubscribed(GlibModule::Task task) {
+    Waiters waiters{{std::move(task)}, shared_->alive};
+    if (auto connection = shared_->currentConnection()) {
+        afterRoundTrip(connection, std::move(waiters));
+        g_object_unref(connection);
+        return;
+    }
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->connecting) {
+            shared_->waitingForSubscriptions.push_back(std::move(waiters.tasks.front()));
+            return;
+        }
+    }
+    // Nothing was subscribed: nothing to wait for, but the task still runs from the loop.
+    g_idle_add_full(G_PRIORITY_DEFAULT, runWaiters, new Waiters(std::move(waiters)),
+                    forgetWaiters);
 }
 
 }  // namespace sim::glib

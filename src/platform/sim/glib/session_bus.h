@@ -29,6 +29,9 @@ class SessionBus {
     bool post(const std::string& notificationName, double boundSeconds);
     // Subscribes from the main thread, so the handler runs there.
     void subscribe(const std::string& notificationName, GlibModule::Task handler);
+    // Runs `task` on the main thread once the bus has applied every subscription made so far:
+    // after one round trip to the bus, which handles a connection's messages in order.
+    void whenSubscribed(GlibModule::Task task);
 
   private:
     struct Shared;
