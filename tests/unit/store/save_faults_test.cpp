@@ -80,29 +80,43 @@ TEST_F(SaveFaults, AFailureAtAnyStepLeavesTheOldFileOrTheNewOneAndNoTemporaryFil
 TEST_F(SaveFaults, WhatTheSaveItselfCannotDoIsReportedWithTheSystemsReason) {
     struct Case {
         const char* call;
+        int occurrence;  // counted from the file's own first write
         int error;
+        bool saved;  // the file is new all the same
     };
-    const Case cases[] = {{"write", ENOSPC}, {"fsync", EIO}, {"rename", EACCES}, {"close", EIO}};
+    const Case cases[] = {
+        {"write", 1, ENOSPC, false},
+        {"fsync", 1, EIO, false},
+        {"close", 1, EIO, false},
+        {"rename", 1, EACCES, false},
+        // The folder's flush: the rename is done but may not outlive a crash.
+        {"fsync", 2, EIO, true},
+    };
+    // Each save starts from the same home, so each makes the same calls.
     auto save = [&] {
-        std::filesystem::remove_all(folder());
+        std::filesystem::remove_all(home / "Library");
         return store->update(store->url(), [](store::Map& names) { names["d1"] = "Mail"; });
     };
-    // A run without failures shows where each call comes: the file's own steps begin with its
-    // first write.
+    // A run without failures shows where each call comes.
     faults->disarm();
     save();
     auto calls = faults->calls();
     auto firstWrite = std::find(calls.begin(), calls.end(), "write");
     for (auto& c : cases) {
-        auto at = std::find(firstWrite, calls.end(), c.call);
-        ASSERT_NE(at, calls.end()) << c.call;
+        SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.occurrence));
+        auto at = firstWrite;
+        for (int n = 0; n < c.occurrence; ++n) {
+            if (n > 0) ++at;
+            at = std::find(at, calls.end(), c.call);
+            ASSERT_NE(at, calls.end());
+        }
         faults->failCall(static_cast<int>(at - calls.begin()) + 1, c.error);
         auto result = save();
-        EXPECT_TRUE(faults->injected()) << c.call;
+        EXPECT_TRUE(faults->injected());
         faults->disarm();
-        ASSERT_TRUE(result.failure) << c.call;
-        EXPECT_EQ(result.failure->reason, store->url() + ": " + std::strerror(c.error)) << c.call;
-        EXPECT_FALSE(std::filesystem::exists(store->url())) << c.call;
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(result.failure->reason, store->url() + ": " + std::strerror(c.error));
+        EXPECT_EQ(std::filesystem::exists(store->url()), c.saved);
     }
 }
 
