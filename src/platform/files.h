@@ -49,6 +49,9 @@ public:
     // Removes the file, or the folder with everything in it; a link goes, not its target. Fails
     // when there is nothing at `path`.
     virtual FileResult removeItem(const std::string& path) = 0;
+    // Removes what atomic writes into `folder` left behind when their writer died between
+    // creating the temporary file and renaming it: never a file whose writer still runs.
+    virtual void removeAbandonedTemporaryFiles(const std::string& folder) = 0;
     // An exclusive advisory lock on the file, created when missing; waits for other holders.
     virtual std::unique_ptr<FileLock> lockExclusive(const std::string& path) = 0;
 };

@@ -38,6 +38,8 @@ Map Store::load(const std::string& url) const {
 platform::FileResult Store::save(const Map& map, const std::string& url) {
     // Always the names file's folder, whatever the target: the colours file lives beside it.
     createFolder();
+    // A writer killed mid-save leaves its temporary file; nobody else would ever remove it.
+    host_.files().removeAbandonedTemporaryFiles(folder_);
     auto result = host_.files().writeFileAtomically(url, formatMap(map), entryMode);
     lockDown();
     host_.distributedNotifications().post(changedNotification);

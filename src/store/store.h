@@ -39,6 +39,7 @@ public:
     Map load(const std::string& url) const;
 
     // Writes `map` to `url` atomically, keeps the folder private and tells running instances.
+    // First clears the temporary files that writers killed mid-save left in the folder.
     // Never throws; the result tells whether the write failed and why, for callers that report it.
     platform::FileResult save(const Map& map, const std::string& url);
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/sim/posix_files.h"
+#include "platform/sim/temporary_files.h"
 
 namespace sim {
 
@@ -19,11 +20,12 @@ namespace {
 
 class FlockLock : public platform::FileLock {
   public:
-    explicit FlockLock(int fd) : fd_(fd) {}
-    ~FlockLock() override { ::close(fd_); }  // closing releases the lock
+    FlockLock(int fd, SystemCalls& calls) : fd_(fd), calls_(calls) {}
+    ~FlockLock() override { calls_.close(fd_); }  // closing releases the lock
 
   private:
     int fd_;
+    SystemCalls& calls_;
 };
 
 platform::FileResult failure(const std::string& path, int error) {
@@ -33,46 +35,46 @@ platform::FileResult failure(const std::string& path, int error) {
 
 }  // namespace
 
-SimFileSystem::SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder)
-    : home_(std::move(home)), locations_(locations), recorder_(recorder) {}
+SimFileSystem::SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder,
+                             SystemCalls& calls)
+    : home_(std::move(home)), locations_(locations), recorder_(recorder), calls_(calls) {}
 
 std::string SimFileSystem::homeDirectory() {
     return home_;
 }
 
 std::optional<std::string> SimFileSystem::readFile(const std::string& path) {
-    return readWhole(locations_.real(path));
+    return readWhole(locations_.real(path), calls_);
 }
 
 platform::FileResult SimFileSystem::writeFileAtomically(const std::string& path,
                                                         const std::string& bytes, unsigned mode) {
-    return failure(path, writeAtomically(locations_.real(path), bytes, mode));
+    return failure(path, writeAtomically(locations_.real(path), bytes, mode, calls_));
 }
 
 platform::FileResult SimFileSystem::appendToFile(const std::string& path,
                                                  const std::string& bytes) {
-    return failure(path, appendTo(locations_.real(path), bytes));
+    return failure(path, appendTo(locations_.real(path), bytes, calls_));
 }
 
 platform::FileResult SimFileSystem::createDirectories(const std::string& path, unsigned mode) {
-    return failure(path,
-                   createDirectoriesAt(locations_.real(path), mode, ParentFolders::defaultMode));
+    return failure(
+        path, createDirectoriesAt(locations_.real(path), mode, ParentFolders::defaultMode, calls_));
 }
 
 platform::FileResult SimFileSystem::setPermissions(const std::string& macPath, unsigned mode) {
     auto path = locations_.real(macPath);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return failure(macPath, errno);
+    if (calls_.lstat(path.c_str(), &st) != 0) return failure(macPath, errno);
     if (S_ISLNK(st.st_mode))
         return platform::FileError{macPath + ": is a symbolic link; its target is left alone"};
     // Should the entry become a link between the look and the change, this refuses it too.
-    if (::fchmodat(AT_FDCWD, path.c_str(), mode, AT_SYMLINK_NOFOLLOW) != 0)
-        return failure(macPath, errno);
+    if (calls_.chmodNoFollow(path.c_str(), mode) != 0) return failure(macPath, errno);
     return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> SimFileSystem::listDirectory(const std::string& path) {
-    DIR* dir = ::opendir(locations_.real(path).c_str());
+    DIR* dir = calls_.opendir(locations_.real(path).c_str());
     if (!dir) return std::nullopt;
     std::vector<std::string> names;
     while (auto entry = ::readdir(dir)) {
@@ -86,12 +88,12 @@ std::optional<std::vector<std::string>> SimFileSystem::listDirectory(const std::
 
 bool SimFileSystem::fileExists(const std::string& path) {
     struct stat st {};
-    return ::stat(locations_.real(path).c_str(), &st) == 0;
+    return calls_.stat(locations_.real(path).c_str(), &st) == 0;
 }
 
 bool SimFileSystem::isDirectory(const std::string& path) {
     struct stat st {};
-    return ::lstat(locations_.real(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return calls_.lstat(locations_.real(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::optional<double> SimFileSystem::modificationTime(const std::string& path) {
@@ -120,16 +122,20 @@ platform::FileResult SimFileSystem::removeItem(const std::string& macPath) {
     return std::nullopt;
 }
 
+void SimFileSystem::removeAbandonedTemporaryFiles(const std::string& folder) {
+    sim::removeAbandonedTemporaryFiles(locations_.real(folder), calls_);
+}
+
 std::unique_ptr<platform::FileLock> SimFileSystem::lockExclusive(const std::string& path) {
-    int fd = ::open(locations_.real(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = calls_.open(locations_.real(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
-    while (::flock(fd, LOCK_EX) != 0) {
+    while (calls_.flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
-            ::close(fd);
+            calls_.close(fd);
             return nullptr;
         }
     }
-    return std::make_unique<FlockLock>(fd);
+    return std::make_unique<FlockLock>(fd, calls_);
 }
 
 }  // namespace sim

@@ -3,14 +3,17 @@
 #include "platform/files.h"
 #include "platform/sim/mac_locations.h"
 #include "platform/sim/recorder.h"
+#include "platform/sim/system_calls.h"
 
 namespace sim {
 
 // The file manager on real files; macOS system locations go through `locations`. Moving and
-// removing whole items, what the program does to bundles, are recorded as events.
+// removing whole items, what the program does to bundles, are recorded as events. The system
+// calls of the store's operations go through `calls`, so a test can make any one of them fail.
 class SimFileSystem : public platform::FileSystem {
   public:
-    SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder);
+    SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder,
+                  SystemCalls& calls);
 
     std::string homeDirectory() override;
     std::optional<std::string> readFile(const std::string& path) override;
@@ -25,6 +28,7 @@ class SimFileSystem : public platform::FileSystem {
     std::optional<double> modificationTime(const std::string& path) override;
     platform::FileResult moveItem(const std::string& from, const std::string& to) override;
     platform::FileResult removeItem(const std::string& path) override;
+    void removeAbandonedTemporaryFiles(const std::string& folder) override;
     // Null when the lock file cannot be opened.
     std::unique_ptr<platform::FileLock> lockExclusive(const std::string& path) override;
 
@@ -32,6 +36,7 @@ class SimFileSystem : public platform::FileSystem {
     std::string home_;
     const MacLocations& locations_;
     Recorder& recorder_;
+    SystemCalls& calls_;
 };
 
 }  // namespace sim

@@ -1,7 +1,6 @@
 #include "platform/sim/instance_registry.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <time.h>
 #include <unistd.h>
@@ -11,38 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/sim/posix_files.h"
+#include "platform/sim/process_identity.h"
 
 namespace sim {
 
 using nlohmann::json;
 
-std::optional<unsigned long long> processStartTime(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(in, line)) return std::nullopt;
-    // The command name may hold spaces and parentheses: fields count from the last ")".
-    auto close = line.rfind(')');
-    if (close == std::string::npos) return std::nullopt;
-    std::istringstream fields(line.substr(close + 2));
-    std::string field;
-    // After the name: state is field 3, start time field 22.
-    for (int index = 3; index < 22; ++index)
-        if (!(fields >> field)) return std::nullopt;
-    unsigned long long start = 0;
-    if (!(fields >> start)) return std::nullopt;
-    return start;
-}
-
 namespace {
-
-bool isAlive(int pid, unsigned long long startTime) {
-    if (pid <= 0) return false;
-    if (::kill(pid, 0) != 0 && errno != EPERM) return false;
-    return processStartTime(pid) == startTime;
-}
 
 std::optional<std::string> optionalString(const json& j, const char* key) {
     if (j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
@@ -141,7 +117,7 @@ std::vector<InstanceRegistry::Entry> InstanceRegistry::entries() const {
 std::vector<platform::RunningApplication> InstanceRegistry::liveInstances() const {
     std::vector<Entry> live;
     for (auto& entry : entries()) {
-        if (isAlive(entry.app.processIdentifier, entry.startTime)) {
+        if (processRuns(entry.app.processIdentifier, entry.startTime)) {
             live.push_back(std::move(entry));
         } else {
             std::error_code error;

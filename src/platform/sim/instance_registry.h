@@ -37,7 +37,4 @@ class InstanceRegistry {
     std::optional<int> registeredPid_;
 };
 
-// When the process started, in clock ticks since boot; absent when it does not exist.
-std::optional<unsigned long long> processStartTime(int pid);
-
 }  // namespace sim

@@ -3,16 +3,26 @@
 #include <optional>
 #include <string>
 
+#include "platform/sim/system_calls.h"
+
 namespace sim {
 
 // The file operations of the host, on real Linux files. Each answers 0 on success, else the
-// errno value of the failure.
+// errno value of the failure. `calls` is where the system calls go: the system itself unless a
+// test injects failures.
 
-// A temporary file beside the target, created with `mode` from the start, written, flushed to
-// disk and renamed over the target.
-int writeAtomically(const std::string& path, const std::string& bytes, unsigned mode);
+// The system calls themselves.
+SystemCalls& directSystemCalls();
+
+// A temporary file beside the target (named as temporary_files.h says), created with `mode` from
+// the start, written, flushed to disk and renamed over the target; then the folder is flushed.
+// On a failure the temporary file is removed and the target is as it was, except when flushing
+// the folder fails: the target is new then, but may not survive a crash.
+int writeAtomically(const std::string& path, const std::string& bytes, unsigned mode,
+                    SystemCalls& calls = directSystemCalls());
 // Appends to an existing file.
-int appendTo(const std::string& path, const std::string& bytes);
+int appendTo(const std::string& path, const std::string& bytes,
+             SystemCalls& calls = directSystemCalls());
 // How missing parent folders are made.
 enum class ParentFolders {
     sameMode,     // exactly `mode`, as the folder itself
@@ -20,8 +30,10 @@ enum class ParentFolders {
 };
 // Folders that already exist keep their mode; the folder itself, when new, gets exactly `mode`.
 int createDirectoriesAt(const std::string& path, unsigned mode,
-                        ParentFolders parents = ParentFolders::sameMode);
-std::optional<std::string> readWhole(const std::string& path);
+                        ParentFolders parents = ParentFolders::sameMode,
+                        SystemCalls& calls = directSystemCalls());
+std::optional<std::string> readWhole(const std::string& path,
+                                     SystemCalls& calls = directSystemCalls());
 
 // The system's description of an errno value.
 std::string systemErrorText(int error);

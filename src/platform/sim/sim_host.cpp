@@ -35,6 +35,7 @@ namespace {
 
 HostOptions completed(HostOptions options) {
     if (!options.clock) options.clock = std::make_shared<RealClock>();
+    if (!options.systemCalls) options.systemCalls = std::make_shared<SystemCalls>();
     if (options.xdgConfigHome.empty()) options.xdgConfigHome = options.home + "/.config";
     if (options.xdgDataHome.empty()) options.xdgDataHome = options.home + "/.local/share";
     return options;
@@ -64,7 +65,7 @@ struct SimHost::Services {
           accessibility(world, [this] { recorder.recordEvent("accessibilityPrompt"); }),
           workspace(world, instances, recorder),
           screens(world),
-          files(options.home, locations, recorder),
+          files(options.home, locations, recorder, *options.systemCalls),
           defaults(options.home + "/Library/Preferences", [this] { return domain(); }),
           loginItem(
               [this] {

@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "platform/sim/recorder.h"
+#include "platform/sim/system_calls.h"
 #include "platform/sim/window_server.h"
 #include "platform/sim/world.h"
 
@@ -25,6 +26,8 @@ struct HostOptions {
     std::string xdgConfigHome;               // login item: XDG_CONFIG_HOME/autostart
     std::string xdgDataHome;                 // the Trash: XDG_DATA_HOME/Trash
     std::shared_ptr<platform::Clock> clock;  // null: the machine's own clocks
+    // Where the file system's calls go (a sim::FaultInjection, say); null: the system itself.
+    std::shared_ptr<SystemCalls> systemCalls;
     // Set by the command, which carries its own copy of the C++ runtime: the event loop and
     // drawing modules, which exchange C++ objects with the program, must never load into it.
     bool ownCxxRuntime = false;

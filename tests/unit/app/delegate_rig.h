@@ -17,6 +17,7 @@
 #include "app/app_delegate.h"
 #include "app/diag.h"
 #include "legacy/legacy.h"
+#include "platform/sim/fault_injection.h"
 #include "platform/sim/sim_host.h"
 #include "store/store.h"
 
@@ -115,6 +116,7 @@ protected:
         options.home = home().string();
         options.outDir = outDir().string();
         options.clock = clock;
+        options.systemCalls = faults;
         return options;
     }
     std::unique_ptr<Rig> rig(json world, bool trace = false) const {
@@ -133,6 +135,8 @@ protected:
     }
 
     std::shared_ptr<sim::ManualClock> clock = std::make_shared<sim::ManualClock>();
+    // Disarmed unless a test arms it: the file system's calls are made as usual.
+    std::shared_ptr<sim::FaultInjection> faults = std::make_shared<sim::FaultInjection>();
     fs::path root;
 };
 

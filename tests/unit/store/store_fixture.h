@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/sim/fault_injection.h"
 #include "platform/sim/sim_host.h"
 #include "store/store.h"
 #include "support/files.h"
@@ -25,6 +26,7 @@ protected:
         options.xdgConfigHome = (home / ".config").string();
         options.xdgDataHome = (home / ".local/share").string();
         options.clock = clock;
+        options.systemCalls = faults;
         host = sim::makeHost(options);
         store = std::make_unique<store::Store>(*host);
     }
@@ -48,6 +50,8 @@ protected:
     std::filesystem::path home;
     // Stands at 2027-01-15 08:00:00 UTC.
     std::shared_ptr<sim::ManualClock> clock = std::make_shared<sim::ManualClock>(1000, 1.8e9);
+    // Disarmed unless a test arms it: the file system's calls are made as usual.
+    std::shared_ptr<sim::FaultInjection> faults = std::make_shared<sim::FaultInjection>();
     std::unique_ptr<platform::Host> host;
     std::unique_ptr<store::Store> store;
 };

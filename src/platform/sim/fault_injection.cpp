@@ -1,0 +1,23 @@
+#include "platform/sim/fault_injection.h"
+
+namespace sim {
+
+void FaultInjection::failCall(int k, int error) {
+    failAt_ = k;
+    error_ = error;
+    injected_ = false;
+    calls_.clear();
+}
+
+void FaultInjection::disarm() {
+    failCall(0, 0);
+}
+
+int FaultInjection::failureFor(const char* call) {
+    calls_.emplace_back(call);
+    if (static_cast<int>(calls_.size()) != failAt_ || error_ == 0) return 0;
+    injected_ = true;
+    return error_;
+}
+
+}  // namespace sim
