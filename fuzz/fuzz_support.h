@@ -6,10 +6,10 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -34,26 +34,30 @@ inline void check(bool holds, const std::string& message) {
     if (!holds) fail(message);
 }
 
-// A reader of a 64 KiB input finishes in a few milliseconds; the limit is far above that, so a
-// loaded machine never trips it and only a grossly slow path (quadratic, backtracking) does.
-inline constexpr auto slowLimit = std::chrono::milliseconds(50);
+// A reader of a 64 KiB input finishes in a few milliseconds; the limit is far above that, so
+// only a grossly slow path (quadratic, backtracking) trips it. It counts the processor time of
+// this thread, not the wall clock: on a loaded machine the thread may wait long for a core.
+inline constexpr double slowLimitMilliseconds = 50;
 
-// Fails when it goes out of scope more than `slowLimit` after it was made.
+inline double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Fails when it goes out of scope after more than the limit.
 class Stopwatch {
 public:
     explicit Stopwatch(const char* reader) : reader_(reader) {}
     ~Stopwatch() {
-        auto spent = std::chrono::steady_clock::now() - start_;
-        if (spent > slowLimit)
-            fail(std::string(reader_) + " took " +
-                 std::to_string(
-                     std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()) +
-                 " ms");
+        auto spent = threadMilliseconds() - start_;
+        if (spent > slowLimitMilliseconds)
+            fail(std::string(reader_) + " took " + std::to_string(spent) + " ms of processor time");
     }
 
 private:
     const char* reader_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double start_ = threadMilliseconds();
 };
 
 // Runs one reader: it must not throw past its boundary and must not be grossly slow.
