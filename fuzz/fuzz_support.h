@@ -4,12 +4,12 @@
 // reader owes (it never throws, it is never grossly slow), decoding the input as JSON, and one
 // simulated host that serves decoded answers.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -35,14 +35,16 @@ inline void check(bool holds, const std::string& message) {
 }
 
 // A reader of a 64 KiB input finishes in a few milliseconds; the limit is far above that, so
-// only a grossly slow path (quadratic, backtracking) trips it. It counts the processor time of
-// this thread, not the wall clock: on a loaded machine the thread may wait long for a core.
+// only a grossly slow path (quadratic, backtracking) trips it. It counts this thread's time in
+// user space, not the wall clock: on a loaded machine the thread may wait long for a core, and
+// the kernel's time (first touches of fresh memory) is not the reader's.
 inline constexpr double slowLimitMilliseconds = 50;
 
 inline double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec) * 1e3 +
+           static_cast<double>(usage.ru_utime.tv_usec) / 1e3;
 }
 
 // Fails when it goes out of scope after more than the limit.
@@ -52,7 +54,8 @@ public:
     ~Stopwatch() {
         auto spent = threadMilliseconds() - start_;
         if (spent > slowLimitMilliseconds)
-            fail(std::string(reader_) + " took " + std::to_string(spent) + " ms of processor time");
+            fail(std::string(reader_) + " took " + std::to_string(spent) +
+                 " ms of processor time in user space");
     }
 
 private:
