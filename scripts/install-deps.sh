@@ -7,6 +7,9 @@ packages=(
   libglib2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-inter
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
   dbus-daemon hyperfine ccache jq
+  # The sanitized build and the fuzz targets: clang with its sanitizer and libFuzzer runtimes,
+  # and llvm-symbolizer for readable stacks.
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer) and
-# runs the whole test suite in each, on a private D-Bus session bus; builds the benchmarks in
-# Release and runs each of them briefly.
+# Builds the program twice (plain with g++, and with clang under AddressSanitizer +
+# UndefinedBehaviorSanitizer) and runs the whole test suite in each, on a private D-Bus session
+# bus; builds the benchmarks in Release and runs each of them briefly; runs every fuzz target
+# for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -26,6 +27,12 @@ dbus-run-session -- build-release/bench/legacy_watch --benchmark_min_time=0.01
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
 
-scripts/build.sh build-asan -DKORVEL_SANITIZE=ON -DKORVEL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+# One clang build serves the sanitized test run and the fuzz targets.
+scripts/build-clang.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp run_suite build-asan
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp run_suite build-clang
+
+# Every reader gets a short run on its corpus; a finding fails CI.
+for target in fuzz/*.cpp; do
+  scripts/fuzz.sh "$(basename "$target" .cpp)" "${KORVEL_FUZZ_SECONDS:-20}"
+done

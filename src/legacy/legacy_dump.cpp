@@ -1,6 +1,7 @@
 #include "legacy/legacy_dump.h"
 
-#include <regex>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "labels/ax_attributes.h"
@@ -42,13 +43,24 @@ void walk(Accessibility& ax, const AXElementRef& element, int depth,
         if (const AXElementRef* next = child.element()) walk(ax, *next, depth + 1, lines);
 }
 
+// Mission Control's own labels, matched whole and case-sensitively: "Desktop " and ASCII
+// digits, or one of the fixed words. By hand, not by std::regex: its matcher recurses once per
+// character, and a long run of digits in a title overflowed the stack.
+bool isFixedLabel(std::string_view text) {
+    static constexpr std::string_view words[] = {"Mission Control", "Spaces Bar", "add desktop",
+                                                 "Add Desktop"};
+    if (std::ranges::find(words, text) != std::end(words)) return true;
+    constexpr std::string_view desktop = "Desktop ";
+    if (!text.starts_with(desktop) || text.size() == desktop.size()) return false;
+    return std::ranges::all_of(text.substr(desktop.size()),
+                               [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 std::string safe(const std::optional<std::string>& text) {
-    static const std::regex fixedLabels(
-        "^(Desktop \\d+|Mission Control|Spaces Bar|add desktop|Add Desktop)$");
     if (!text || text->empty()) return "-";
-    if (std::regex_match(*text, fixedLabels)) return "\"" + *text + "\"";
+    if (isFixedLabel(*text)) return "\"" + *text + "\"";
     // Appended piece by piece: g++ 12 in Release reports a false -Wrestrict overlap for a
     // literal prepended to a temporary string.
     std::string counted = "<";

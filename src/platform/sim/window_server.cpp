@@ -1,7 +1,6 @@
 #include "platform/sim/window_server.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace sim {
 
@@ -92,7 +91,9 @@ std::optional<Value> SimWindowServer::copyOnScreenWindowInfo() {
     double primaryHeight = world->screens.empty() ? 0 : world->screens.front().frame.height;
     // The program's windows come front to back; each goes in front of every window on its level
     // or a lower one, so the last placed (the frontmost) ends up in front.
-    for (auto& w : std::views::reverse(own)) {
+    // Reverse iterators, not a reversed view: clang 14 cannot read libstdc++ 12's views.
+    for (auto it = own.rbegin(); it != own.rend(); ++it) {
+        auto& w = *it;
         Value::Dictionary bounds{{"X", w.frame.x},
                                  {"Y", primaryHeight - w.frame.maxY()},
                                  {"Width", w.frame.width},

@@ -33,8 +33,13 @@ inline json group(const std::string& identifier, json children) {
 
 // `element` wrapped in `levels` anonymous groups.
 inline json nested(int levels, json element) {
-    for (int i = 0; i < levels; ++i)
-        element = {{"AXRole", "AXGroup"}, {"AXChildren", json::array({std::move(element)})}};
+    // Built step by step: clang and g++ read a brace list holding the element being replaced
+    // differently.
+    for (int i = 0; i < levels; ++i) {
+        json parent = {{"AXRole", "AXGroup"}, {"AXChildren", json::array()}};
+        parent["AXChildren"].push_back(std::move(element));
+        element = std::move(parent);
+    }
     return element;
 }
 

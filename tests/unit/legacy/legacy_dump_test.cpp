@@ -44,6 +44,13 @@ TEST(SafeText, FixedLabelsQuotedEverythingElseOnlyByLength) {
         EXPECT_EQ(legacy::safe(c.text), c.shown) << c.text.value_or("(absent)");
 }
 
+TEST(SafeText, ALongRunOfDigitsIsStillOneLabel) {
+    // Long enough to overflow the stack of a matcher that recurses once per character.
+    std::string title = "Desktop " + std::string(100000, '7');
+    EXPECT_EQ(legacy::safe(title), "\"" + title + "\"");
+    EXPECT_EQ(legacy::safe(title + "x"), "<100009 chars>");
+}
+
 class DumpTest : public testing::Test {
 protected:
     std::string dumpOf(json world) {

@@ -12,6 +12,9 @@ template <class... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+// Spelled out for clang 14, which does not yet deduce an aggregate's arguments by itself.
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 platform::Rect standardised(platform::Rect rect) {
     if (rect.width < 0) {

@@ -1,0 +1,28 @@
+// The simulated host's world file reader.
+
+#include <fstream>
+
+#include "fuzz_support.h"
+#include "platform/sim/world_changes.h"
+#include "platform/sim/world_source.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto bytes = fuzz::bytesOf(data, size);
+    static const std::string path = fuzz::host().options().home + "/world.json";
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+
+    auto world = fuzz::atBoundary("WorldSource::current", [&] {
+        // A fresh source reads the file as the host does at start-up.
+        return sim::WorldSource(path, std::nullopt).current();
+    });
+    auto json = fuzz::jsonOf(bytes);
+    fuzz::check(world->source == (json && json->is_object() ? *json : nlohmann::json::object()),
+                "the world does not keep the file's object as read");
+
+    sim::World empty;
+    fuzz::atBoundary("impliedNotifications",
+                     [&] { return sim::impliedNotifications(empty, *world); });
+    fuzz::atBoundary("impliedNotifications",
+                     [&] { return sim::impliedNotifications(*world, empty); });
+    return 0;
+}
