@@ -94,20 +94,22 @@ TEST_F(DumpTest, OneLinePerElementWithTheWindowsLeftUnread) {
 }
 
 TEST_F(DumpTest, StopsSevenLevelsDownAndAtTwoHundredSixtyLines) {
-    auto deep = lines(dumpOf(dockWorld({group("mc", {nested(10, json::object())})})));
+    auto deep = lines(
+        dumpOf(dockWorld(json::array({group("mc", json::array({nested(10, json::object())}))}))));
     // The top line, then depths 0 to 6.
     ASSERT_EQ(deep.size(), 8u);
     EXPECT_EQ(deep.back().rfind("            AXGroup", 0), 0u);
 
     json wide = json::array();
     for (int i = 0; i < 400; ++i) wide.push_back(item(i, 0, 10, 10, "x"));
-    auto report = dumpOf(dockWorld({group("mc", wide)}));
+    auto report = dumpOf(dockWorld(json::array({group("mc", wide)})));
     EXPECT_EQ(lines(report).size(), 260u);
     EXPECT_NE(report.back(), '\n');
 }
 
 TEST_F(DumpTest, WithoutPermissionOrDockOneLine) {
-    EXPECT_EQ(dumpOf(dockWorld({group("mc", {})}, false)), "dump: Accessibility is not allowed");
+    EXPECT_EQ(dumpOf(dockWorld(json::array({group("mc", {})}), false)),
+              "dump: Accessibility is not allowed");
     EXPECT_EQ(dumpOf(json{{"accessibilityTrusted", true}}), "dump: Dock not found");
 }
 
