@@ -23,9 +23,7 @@ constexpr char windowsID[] = "mc.windows";
 
 // A role or identifier as written: another process chooses it, so a line feed inside must not
 // add a line to the report.
-std::string fieldText(Accessibility& ax, const AXElementRef& element, const char* attribute,
-                      const char* absent) {
-    auto text = labels::stringAttribute(ax, element, attribute);
+std::string fieldText(const std::optional<std::string>& text, const char* absent) {
     return text ? app::escapingControlCharacters(*text) : absent;
 }
 
@@ -42,9 +40,9 @@ void walk(Accessibility& ax, const AXElementRef& element, int depth,
     auto frame = axFrame(ax, element);
     std::string frameText = frame ? rectText(*frame) : "no frame";
     auto kids = labels::children(ax, element);
-    lines.push_back(indentation + fieldText(ax, element, "AXRole", "?") + "/" +
-                    fieldText(ax, element, "AXSubrole", "-") +
-                    " id=" + (id ? app::escapingControlCharacters(*id) : "-") +
+    lines.push_back(indentation + fieldText(labels::stringAttribute(ax, element, "AXRole"), "?") +
+                    "/" + fieldText(labels::stringAttribute(ax, element, "AXSubrole"), "-") +
+                    " id=" + fieldText(id, "-") +
                     " title=" + safe(labels::stringAttribute(ax, element, "AXTitle")) +
                     " desc=" + safe(labels::stringAttribute(ax, element, "AXDescription")) + " [" +
                     frameText + "] kids=" + std::to_string(kids.size()));
@@ -88,9 +86,9 @@ std::string legacyDump(platform::Host& host, bool forced) {
     bool first = true;
     for (const auto& child : labels::children(ax, *dock)) {
         if (!first) top += ' ';
-        top += fieldText(ax, child, "AXRole", "?");
+        top += fieldText(labels::stringAttribute(ax, child, "AXRole"), "?");
         top += '(';
-        top += fieldText(ax, child, "AXIdentifier", "-");
+        top += fieldText(labels::stringAttribute(ax, child, "AXIdentifier"), "-");
         top += ')';
         first = false;
     }
