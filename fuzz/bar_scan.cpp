@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto json = fuzz::jsonOf(fuzz::bytesOf(data, size));
-    if (!json) return 0;
+    // The host reads no window list out of a world nested deeper than its limit.
+    if (!json || sim::nestsDeeperThan(*json, sim::maxNestingDepth)) return 0;
     std::optional<platform::Value> windowList = sim::valueFromJson(*json);
 
     auto scan =

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  {"runningApplications",
                                   {{{"pid", 400},
                                     {"bundleIdentifier", "com.apple.WindowManager"},
-                                    {"accessibility", *tree}}}}});
+                                    {"accessibility", std::move(*tree)}}}}});
 
     fuzz::atBoundary("spacesBarTitles", [&] { return labels::spacesBarTitles(host); });
     return 0;

@@ -17,8 +17,8 @@ const nlohmann::json runningApplications = nlohmann::json::array({
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto answer = fuzz::jsonOf(fuzz::bytesOf(data, size));
     if (!answer) return 0;
-    auto& host = fuzz::hostWith(
-        {{"managedDisplaySpaces", *answer}, {"runningApplications", runningApplications}});
+    auto& host = fuzz::hostWith({{"managedDisplaySpaces", std::move(*answer)},
+                                 {"runningApplications", runningApplications}});
 
     auto displays = fuzz::atBoundary("readDisplays", [&] { return model::readDisplays(host); });
 

@@ -77,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!tree) return 0;
     fuzz::removeSlowAnswers(*tree);
     checkEveryText(*tree);
-    auto& host = fuzz::hostWith(
-        {{"accessibilityTrusted", true},
-         {"runningApplications",
-          {{{"pid", 300}, {"bundleIdentifier", "com.apple.dock"}, {"accessibility", *tree}}}}});
+    auto& host = fuzz::hostWith({{"accessibilityTrusted", true},
+                                 {"runningApplications",
+                                  {{{"pid", 300},
+                                    {"bundleIdentifier", "com.apple.dock"},
+                                    {"accessibility", std::move(*tree)}}}}});
 
     checkBars(fuzz::atBoundary("legacySpacesBars",
                                [&] { return legacy::legacySpacesBars(host, false); }));

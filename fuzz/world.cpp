@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "fuzz_support.h"
+#include "platform/sim/value_json.h"
 #include "platform/sim/world_changes.h"
 #include "platform/sim/world_source.h"
 
@@ -16,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return sim::WorldSource(path, std::nullopt).current();
     });
     auto json = fuzz::jsonOf(bytes);
-    fuzz::check(world->source == (json && json->is_object() ? *json : nlohmann::json::object()),
+    // A file nested deeper than the limit reads as the empty world, like one that is no JSON.
+    bool readable = json && json->is_object() && !sim::nestsDeeperThan(*json, sim::maxNestingDepth);
+    fuzz::check(readable ? world->source == *json : world->source == nlohmann::json::object(),
                 "the world does not keep the file's object as read");
 
     sim::World empty;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/control_escapes.h"
 #include "labels/ax_attributes.h"
 #include "legacy/dock_tree.h"
 #include "legacy/grapheme_count.h"
@@ -20,6 +21,12 @@ constexpr int depthLimit = 7;
 constexpr std::size_t lineLimit = 260;
 constexpr char windowsID[] = "mc.windows";
 
+// A role or identifier as written: another process chooses it, so a line feed inside must not
+// add a line to the report.
+std::string fieldText(const std::optional<std::string>& text, const char* absent) {
+    return text ? app::escapingControlCharacters(*text) : absent;
+}
+
 void walk(Accessibility& ax, const AXElementRef& element, int depth,
           std::vector<std::string>& lines) {
     if (depth == depthLimit || lines.size() >= lineLimit) return;
@@ -33,9 +40,9 @@ void walk(Accessibility& ax, const AXElementRef& element, int depth,
     auto frame = axFrame(ax, element);
     std::string frameText = frame ? rectText(*frame) : "no frame";
     auto kids = labels::children(ax, element);
-    lines.push_back(indentation + labels::stringAttribute(ax, element, "AXRole").value_or("?") +
-                    "/" + labels::stringAttribute(ax, element, "AXSubrole").value_or("-") +
-                    " id=" + id.value_or("-") +
+    lines.push_back(indentation + fieldText(labels::stringAttribute(ax, element, "AXRole"), "?") +
+                    "/" + fieldText(labels::stringAttribute(ax, element, "AXSubrole"), "-") +
+                    " id=" + fieldText(id, "-") +
                     " title=" + safe(labels::stringAttribute(ax, element, "AXTitle")) +
                     " desc=" + safe(labels::stringAttribute(ax, element, "AXDescription")) + " [" +
                     frameText + "] kids=" + std::to_string(kids.size()));
@@ -79,9 +86,9 @@ std::string legacyDump(platform::Host& host, bool forced) {
     bool first = true;
     for (const auto& child : labels::children(ax, *dock)) {
         if (!first) top += ' ';
-        top += labels::stringAttribute(ax, child, "AXRole").value_or("?");
+        top += fieldText(labels::stringAttribute(ax, child, "AXRole"), "?");
         top += '(';
-        top += labels::stringAttribute(ax, child, "AXIdentifier").value_or("-");
+        top += fieldText(labels::stringAttribute(ax, child, "AXIdentifier"), "-");
         top += ')';
         first = false;
     }

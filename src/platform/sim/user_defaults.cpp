@@ -11,12 +11,12 @@ using nlohmann::json;
 
 namespace {
 
-// A domain file that is missing, unreadable or not an object holds no domain.
+// A domain file that is missing, unreadable, not an object or nested too deep holds no domain.
 std::optional<json> readDomain(const std::string& path) {
     auto bytes = readWhole(path);
     if (!bytes) return std::nullopt;
     auto parsed = json::parse(*bytes, nullptr, false);
-    if (!parsed.is_object()) return std::nullopt;
+    if (!parsed.is_object() || nestsDeeperThan(parsed, maxNestingDepth)) return std::nullopt;
     return parsed;
 }
 

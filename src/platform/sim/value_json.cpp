@@ -1,5 +1,8 @@
 #include "platform/sim/value_json.h"
 
+#include <utility>
+#include <vector>
+
 namespace sim {
 
 using nlohmann::json;
@@ -7,6 +10,18 @@ using platform::Value;
 
 bool isTagged(const json& j, const char* tag) {
     return j.is_object() && j.size() == 1 && j.contains(tag);
+}
+
+bool nestsDeeperThan(const json& j, std::size_t depth) {
+    std::vector<std::pair<const json*, std::size_t>> pending{{&j, 0}};
+    while (!pending.empty()) {
+        auto [node, level] = pending.back();
+        pending.pop_back();
+        if (!node->is_structured()) continue;
+        if (level == depth) return true;
+        for (auto& child : *node) pending.emplace_back(&child, level + 1);
+    }
+    return false;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -21,6 +22,13 @@ platform::Value valueFromJson(const nlohmann::json& json,
 // The reverse mapping, for files the host keeps (user defaults). Accessibility values and
 // elements have no place in such a file: absent.
 std::optional<nlohmann::json> jsonFromValue(const platform::Value& value);
+
+// Outside files nest as deep as their writer liked, but the conversions above recurse once per
+// level: a document deeper than this is unreadable as a whole, the way one that is no JSON is.
+inline constexpr std::size_t maxNestingDepth = 512;
+
+// Whether arrays and objects nest more than `depth` levels; looked at without recursion.
+bool nestsDeeperThan(const nlohmann::json& json, std::size_t depth);
 
 // The object has exactly one member, with this name.
 bool isTagged(const nlohmann::json& json, const char* tag);

@@ -135,7 +135,7 @@ std::vector<WorldApplication> applicationsFromJson(const json& j) {
 
 World World::fromJson(json j) {
     World world;
-    if (!j.is_object()) return world;
+    if (!j.is_object() || nestsDeeperThan(j, maxNestingDepth)) return world;
     if (auto os = member(j, "os")) world.os = osFromJson(*os);
     if (auto bundle = member(j, "bundle")) world.bundle = bundleFromJson(*bundle);
     world.accessibilityTrusted = booleanMember(j, "accessibilityTrusted", false);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/sim/posix_files.h"
+#include "platform/sim/value_json.h"
 
 namespace sim {
 
@@ -40,7 +41,9 @@ std::shared_ptr<const World> WorldSource::current() {
 }
 
 void WorldSource::replace(const nlohmann::json& json) {
-    auto world = std::make_shared<const World>(World::fromJson(json));
+    // Looked at before the copy: copying a document recurses once per level.
+    auto world = std::make_shared<const World>(
+        nestsDeeperThan(json, maxNestingDepth) ? World() : World::fromJson(json));
     std::lock_guard lock(mutex_);
     fixed_ = true;
     world_ = std::move(world);

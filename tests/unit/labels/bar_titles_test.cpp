@@ -23,8 +23,10 @@ json entry(json title) {
 }
 // One display's part of the bar, its space entries where WindowManager keeps them.
 json displayPart(json entries) {
-    return element("mc.display",
-                   {element("mc.spaces", {element("mc.spaces.list", std::move(entries))})});
+    return element(
+        "mc.display",
+        json::array(
+            {element("mc.spaces", json::array({element("mc.spaces.list", std::move(entries))}))}));
 }
 
 json world(json tree, bool trusted = true) {
@@ -62,37 +64,47 @@ TEST_F(BarTitles, OneListPerDisplayPartWithItsEntriesInOrder) {
     };
     const Case cases[] = {
         {"two displays",
-         {displayPart({entry("Desktop 1"), entry("Mail")}), displayPart({entry("Desktop 2")})},
+         {displayPart(json::array({entry("Desktop 1"), entry("Mail")})),
+          displayPart(json::array({entry("Desktop 2")}))},
          {{"Desktop 1", "Mail"}, {"Desktop 2"}}},
         {"other children of the application are passed over",
          {element("mc.windows", json::array()),
           json::object(),
           {{"AXIdentifier", unreadable}},
           {{"AXIdentifier", "MC.DISPLAY"}},
-          displayPart({entry("Desktop 1")})},
+          displayPart(json::array({entry("Desktop 1")}))},
          {{"Desktop 1"}}},
         {"unreadable titles read as empty",
-         {displayPart({entry(unreadable), entry(7), json::object(), "not an element"})},
+         json::array({displayPart(
+             json::array({entry(unreadable), entry(7), json::object(), "not an element"}))}),
          {{"", "", "", ""}}},
         {"a list without entries still counts",
          {displayPart(json::array()),
           element("mc.display",
-                  {element("mc.spaces", json::array({json{{"AXIdentifier", "mc.spaces.list"}}}))})},
+                  json::array({element("mc.spaces",
+                                       json::array({json{{"AXIdentifier", "mc.spaces.list"}}}))}))},
          {{}, {}}},
         {"a display part lacking its spaces or their list adds nothing",
          {element("mc.display", json::array()),
-          element("mc.display", {element("mc.spaces", json::array())}),
-          displayPart({entry("Desktop 1")})},
+          element("mc.display", json::array({element("mc.spaces", json::array())})),
+          displayPart(json::array({entry("Desktop 1")}))},
          {{"Desktop 1"}}},
         {"parts are looked for among direct children only",
-         {element("mc.display",
-                  {element("group", {element("mc.spaces", {element("mc.spaces.list",
-                                                                   {entry("Desktop 1")})})})})},
+         json::array({element(
+             "mc.display",
+             json::array({element(
+                 "group", json::array({element(
+                              "mc.spaces",
+                              json::array({element("mc.spaces.list",
+                                                   json::array({entry("Desktop 1")}))}))}))}))}),
          {}},
         {"only the first part with an identifier is looked in",
-         {element("mc.display",
-                  {element("mc.spaces", json::array()),
-                   element("mc.spaces", {element("mc.spaces.list", {entry("Desktop 1")})})})},
+         json::array({element(
+             "mc.display",
+             json::array({element("mc.spaces", json::array()),
+                          element("mc.spaces",
+                                  json::array({element("mc.spaces.list",
+                                                       json::array({entry("Desktop 1")}))}))}))}),
          {}},
         {"the application's children cannot be read", unreadable, {}},
     };
@@ -103,7 +115,7 @@ TEST_F(BarTitles, OneListPerDisplayPartWithItsEntriesInOrder) {
 }
 
 TEST_F(BarTitles, NothingWithoutPermissionOrWindowManager) {
-    const json tree = {displayPart({entry("Desktop 1")})};
+    const json tree = json::array({displayPart(json::array({entry("Desktop 1")}))});
     EXPECT_EQ(titlesIn(world(tree, false)), Titles{});
 
     auto withoutWindowManager = world(tree);
@@ -121,7 +133,7 @@ TEST_F(BarTitles, AHungWindowManagerIsGivenAQuarterOfASecond) {
     using Clock = std::chrono::steady_clock;
     auto slow = world(json::array());
     slow["runningApplications"][1]["accessibility"]["AXChildren"] = {
-        {"$slow", 2}, {"value", {displayPart({entry("Desktop 1")})}}};
+        {"$slow", 2}, {"value", {displayPart(json::array({entry("Desktop 1")}))}}};
     auto start = Clock::now();
     EXPECT_EQ(titlesIn(slow), Titles{});
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));

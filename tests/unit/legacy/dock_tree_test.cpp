@@ -34,10 +34,11 @@ protected:
 };
 
 TEST_F(DockTree, OneBarPerSpacesListWithItsItemsLeftToRight) {
-    auto bars = barsIn({group("mc.display", {list({item(300, 10, 80, 40, "Desktop 2"),
-                                                   item(100, 10, 80, 40, "Desktop 1")},
-                                                  json{0, 0, 600, 60})}),
-                        group("mc.display", {list({item(1700, 12, 80, 40, "Mail")})})});
+    auto bars = barsIn(json::array(
+        {group("mc.display", json::array({list({item(300, 10, 80, 40, "Desktop 2"),
+                                                item(100, 10, 80, 40, "Desktop 1")},
+                                               json{0, 0, 600, 60})})),
+         group("mc.display", json::array({list(json::array({item(1700, 12, 80, 40, "Mail")}))}))}));
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[0], (legacy::LegacyBar{Rect{0, 0, 600, 60},
                                           {Rect{100, 10, 80, 40}, Rect{300, 10, 80, 40}},
@@ -58,10 +59,10 @@ TEST_F(DockTree, ItemsWithoutAUsableFrameAreLeftOutAndTextsFallBack) {
     json sameEdgeFirst = item(400, 10, 40, 40, "first");
     json sameEdgeSecond = item(400, 50, 40, 40, "second");
 
-    auto bars = barsIn(
+    auto bars = barsIn(json::array(
         {group("mc", {list({item(10, 10, 1, 40, "thin"), item(10, 10, 40, 1, "flat"), noPosition,
                             sizeAsPoint, unreadableTitle, neither, sameEdgeFirst, sameEdgeSecond}),
-                      list({item(10, 10, 1, 1, "nothing usable")})})});
+                      list(json::array({item(10, 10, 1, 1, "nothing usable")}))})}));
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].titles, (std::vector<std::string>{"described", "", "first", "second"}));
     EXPECT_EQ(bars[0].items[2], (Rect{400, 10, 40, 40}));
@@ -77,11 +78,11 @@ TEST_F(DockTree, SearchStopsAtAMatchAndFiveLevelsDown) {
         {"the root itself", list({}), 1},
         {"five levels below the root", nested(5, list({})), 1},
         {"six levels below the root", nested(6, list({})), 0},
-        {"a list inside a list", list({list({})}), 1},
+        {"a list inside a list", list(json::array({list({})})), 1},
         {"two lists side by side, depth first", group("a", {nested(2, list({})), list({})}), 2},
     };
     for (const auto& c : cases) {
-        auto& h = hostWith(dockWorld({c.root}));
+        auto& h = hostWith(dockWorld(json::array({c.root})));
         auto& ax = h.accessibility();
         auto dock = legacy::dockElement(h, false);
         ASSERT_TRUE(dock);
@@ -115,20 +116,22 @@ TEST_F(DockTree, RootsAreTheMissionControlGroupsElseEverythingButLists) {
 }
 
 TEST_F(DockTree, NothingWithoutPermissionOrProcess) {
-    json bar = group("mc", {list({item(10, 10, 40, 40, "Desktop 1")})});
-    EXPECT_EQ(legacy::legacySpacesBars(hostWith(dockWorld({bar}, false)), false).size(), 0u);
+    json bar = group("mc", json::array({list(json::array({item(10, 10, 40, 40, "Desktop 1")}))}));
+    EXPECT_EQ(
+        legacy::legacySpacesBars(hostWith(dockWorld(json::array({bar}), false)), false).size(), 0u);
     EXPECT_EQ(
         legacy::legacySpacesBars(hostWith(json{{"accessibilityTrusted", true}}), false).size(), 0u);
     // Forced on a newer system, the tree is WindowManager's, not the Dock's.
-    EXPECT_EQ(legacy::legacySpacesBars(hostWith(dockWorld({bar})), true).size(), 0u);
-    EXPECT_EQ(
-        legacy::legacySpacesBars(hostWith(dockWorld({bar}, true, "com.apple.WindowManager")), true)
-            .size(),
-        1u);
+    EXPECT_EQ(legacy::legacySpacesBars(hostWith(dockWorld(json::array({bar}))), true).size(), 0u);
+    EXPECT_EQ(legacy::legacySpacesBars(
+                  hostWith(dockWorld(json::array({bar}), true, "com.apple.WindowManager")), true)
+                  .size(),
+              1u);
 }
 
 TEST_F(DockTree, ASlowDockIsGivenUpOnAfterAQuarterSecond) {
-    json world = dockWorld({group("mc", {list({item(10, 10, 40, 40, "Desktop 1")})})});
+    json world = dockWorld(json::array(
+        {group("mc", json::array({list(json::array({item(10, 10, 40, 40, "Desktop 1")}))}))}));
     auto& root = world["runningApplications"][1]["accessibility"];
     root["AXChildren"] = {{"$slow", 2}, {"value", root["AXChildren"]}};
     auto started = std::chrono::steady_clock::now();

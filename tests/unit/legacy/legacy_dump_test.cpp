@@ -94,20 +94,44 @@ TEST_F(DumpTest, OneLinePerElementWithTheWindowsLeftUnread) {
 }
 
 TEST_F(DumpTest, StopsSevenLevelsDownAndAtTwoHundredSixtyLines) {
-    auto deep = lines(dumpOf(dockWorld({group("mc", {nested(10, json::object())})})));
+    auto deep = lines(
+        dumpOf(dockWorld(json::array({group("mc", json::array({nested(10, json::object())}))}))));
     // The top line, then depths 0 to 6.
     ASSERT_EQ(deep.size(), 8u);
     EXPECT_EQ(deep.back().rfind("            AXGroup", 0), 0u);
 
     json wide = json::array();
     for (int i = 0; i < 400; ++i) wide.push_back(item(i, 0, 10, 10, "x"));
-    auto report = dumpOf(dockWorld({group("mc", wide)}));
+    auto report = dumpOf(dockWorld(json::array({group("mc", wide)})));
     EXPECT_EQ(lines(report).size(), 260u);
     EXPECT_NE(report.back(), '\n');
 }
 
+TEST_F(DumpTest, ControlCharactersInRolesAndIdentifiersAreEscaped) {
+    json odd = {{"AXRole", "AX\nGroup"},
+                {"AXSubrole", "Sub\trole"},
+                {"AXIdentifier", "mc\r\x01\xC2\x85x"},
+                {"AXChildren", json::array({item(1, 2, 3, 4, "Desktop 1")})}};
+    EXPECT_EQ(dumpOf(dockWorld(json::array({odd}))),
+              "dock top-level: AX\\nGroup(mc\\r\\x01\\x85x)\n"
+              "AX\\nGroup/Sub\\trole id=mc\\r\\x01\\x85x title=- desc=- [no frame] kids=1\n"
+              "  AXButton/- id=- title=\"Desktop 1\" desc=- [1,2 3x4] kids=0");
+
+    // Line feeds in every field still leave the report within its lines.
+    json wide = json::array();
+    for (int i = 0; i < 400; ++i) {
+        json element = item(i, 0, 10, 10, "x");
+        element["AXRole"] = "\n\n";
+        element["AXIdentifier"] = "\n";
+        wide.push_back(element);
+    }
+    auto report = dumpOf(dockWorld(json::array({group("mc", wide)})));
+    EXPECT_EQ(lines(report).size(), 260u);
+}
+
 TEST_F(DumpTest, WithoutPermissionOrDockOneLine) {
-    EXPECT_EQ(dumpOf(dockWorld({group("mc", {})}, false)), "dump: Accessibility is not allowed");
+    EXPECT_EQ(dumpOf(dockWorld(json::array({group("mc", {})}), false)),
+              "dump: Accessibility is not allowed");
     EXPECT_EQ(dumpOf(json{{"accessibilityTrusted", true}}), "dump: Dock not found");
 }
 

@@ -17,7 +17,7 @@ json missionControlWindow() {
 json slimBar(std::vector<double> itemXs, double y = 20) {
     json items = json::array();
     for (double x : itemXs) items.push_back(item(x, y, 80, 30, ""));
-    return group("mc.display", {list(items, json{0, 0, 1512, 70})});
+    return group("mc.display", json::array({list(items, json{0, 0, 1512, 70})}));
 }
 
 const std::vector<double> threeItems{400, 700, 1000};
@@ -32,7 +32,8 @@ protected:
                            {"identifier", "com.quorvanelisket.korvel"},
                            {"info", {{"KorvelDiagnose", true}}}};
         world["windows"] = json::array();
-        world["runningApplications"] = dockWorld({slimBar(threeItems)})["runningApplications"];
+        world["runningApplications"] =
+            dockWorld(json::array({slimBar(threeItems)}))["runningApplications"];
     }
 
     std::unique_ptr<Rig> started() {
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(LegacyTick, LabelsAfterTwoMatchingReadingsAndGoneWhileTheBarMoves) {
     auto r = started();
-    show(*r, {slimBar(threeItems)});
+    show(*r, json::array({slimBar(threeItems)}));
     readAfter(*r);
     EXPECT_TRUE(r->delegate.missionControlOpen);
     EXPECT_DOUBLE_EQ(r->delegate.timer->interval(), 0.05);
@@ -82,7 +83,7 @@ TEST_F(LegacyTick, LabelsAfterTwoMatchingReadingsAndGoneWhileTheBarMoves) {
     // 982 high; the row's middle at 35 puts the 42-point window 14 below the top.
     EXPECT_EQ(overlay.window->frame(), (platform::Rect{0, 982 - 56, 1512, 42}));
 
-    show(*r, {slimBar({420, 720, 1020})});
+    show(*r, json::array({slimBar({420, 720, 1020})}));
     readAfter(*r);
     EXPECT_TRUE(texts(*r).empty());
     readAfter(*r);
@@ -91,7 +92,7 @@ TEST_F(LegacyTick, LabelsAfterTwoMatchingReadingsAndGoneWhileTheBarMoves) {
 
 TEST_F(LegacyTick, ReadingsAreSpacedAndOneAtATime) {
     auto r = started();
-    show(*r, {slimBar(threeItems)});
+    show(*r, json::array({slimBar(threeItems)}));
     readAfter(*r);
     double finished = r->delegate.legacyLastFetch;
     // Within 0.08 seconds of the last reading no new one starts.
@@ -112,7 +113,7 @@ TEST_F(LegacyTick, ASlowDockNeverHoldsTheMainThread) {
     auto r = started();
     json slow = slimBar(threeItems);
     slow["AXChildren"] = {{"$slow", 0.5}, {"value", slow["AXChildren"]}};
-    show(*r, {slow});
+    show(*r, json::array({slow}));
     clock->advance(0.1);
     auto before = std::chrono::steady_clock::now();
     r->delegate.legacyTick();
@@ -123,12 +124,12 @@ TEST_F(LegacyTick, ASlowDockNeverHoldsTheMainThread) {
 
 TEST_F(LegacyTick, ClosingHidesTheLabelsAndTheLogTellsTheStory) {
     auto r = started();
-    show(*r, {slimBar(threeItems)});
+    show(*r, json::array({slimBar(threeItems)}));
     readAfter(*r);
     readAfter(*r, 0.7);
     readAfter(*r);
     ASSERT_EQ(texts(*r).size(), 3u);
-    show(*r, {slimBar(threeItems)}, false);
+    show(*r, json::array({slimBar(threeItems)}), false);
     readAfter(*r);
     EXPECT_FALSE(r->delegate.missionControlOpen);
     EXPECT_DOUBLE_EQ(r->delegate.timer->interval(), 0.1);
@@ -154,7 +155,7 @@ TEST_F(LegacyTick, ClosingHidesTheLabelsAndTheLogTellsTheStory) {
 
 TEST_F(LegacyTick, ACountMismatchRefreshesAndShowsNothing) {
     auto r = started();
-    show(*r, {slimBar({400, 700})});
+    show(*r, json::array({slimBar({400, 700})}));
     readAfter(*r);
     readAfter(*r);
     EXPECT_TRUE(r->delegate.legacyStable);
@@ -165,7 +166,7 @@ TEST_F(LegacyTick, ACountMismatchRefreshesAndShowsNothing) {
 TEST_F(LegacyTick, NothingWithoutThePermission) {
     world["accessibilityTrusted"] = false;
     auto r = started();
-    show(*r, {slimBar(threeItems)});
+    show(*r, json::array({slimBar(threeItems)}));
     readAfter(*r);
     readAfter(*r);
     EXPECT_TRUE(r->delegate.missionControlOpen);

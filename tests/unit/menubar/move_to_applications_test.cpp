@@ -90,7 +90,7 @@ TEST(MoveToApplications, NothingIsOfferedInTheUsersApplicationsFolder) {
 TEST(MoveToApplications, NotNowCarriesOnAndKeepsTheSuppressionChoice) {
     for (bool suppress : {false, true}) {
         SCOPED_TRACE(suppress ? "don't ask again" : "ask again");
-        TemporaryMachine machine(worldFor(downloaded, {offerAnswer(2, suppress)}));
+        TemporaryMachine machine(worldFor(downloaded, json::array({offerAnswer(2, suppress)})));
         machine.makeBundle(machine.real(downloaded));
 
         EXPECT_FALSE(menubar::MoveToApplications::offerIfNeeded(machine.host()));
@@ -112,7 +112,7 @@ TEST(MoveToApplications, NotNowCarriesOnAndKeepsTheSuppressionChoice) {
 TEST(MoveToApplications, MovesCopiesRelaunchesAndQuits) {
     for (bool suppress : {false, true}) {
         SCOPED_TRACE(suppress ? "don't ask again" : "ask again");
-        TemporaryMachine machine(worldFor(downloaded, {offerAnswer(1, suppress)}));
+        TemporaryMachine machine(worldFor(downloaded, json::array({offerAnswer(1, suppress)})));
         machine.makeBundle(machine.real(downloaded));
 
         EXPECT_TRUE(menubar::MoveToApplications::offerIfNeeded(machine.host()));
