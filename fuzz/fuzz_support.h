@@ -4,7 +4,7 @@
 // reader owes (it never throws, it is never grossly slow), decoding the input as JSON, and one
 // simulated host that serves decoded answers.
 
-#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/sim/sim_host.h"
@@ -35,44 +36,53 @@ inline void check(bool holds, const std::string& message) {
 }
 
 // A reader of a 64 KiB input finishes in a few milliseconds; the limit is far above that, so
-// only a grossly slow path (quadratic, backtracking) trips it. It counts this thread's time in
-// user space, not the wall clock: on a loaded machine the thread may wait long for a core, and
-// the kernel's time (first touches of fresh memory) is not the reader's.
+// only a grossly slow path (quadratic, backtracking) trips it. It counts the time this thread
+// spent on a core, not the wall clock: on a loaded machine the thread may wait long for one.
 inline constexpr double slowLimitMilliseconds = 50;
 
 inline double threadMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec) * 1e3 +
-           static_cast<double>(usage.ru_utime.tv_usec) / 1e3;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Fails when it goes out of scope after more than the limit.
-class Stopwatch {
-public:
-    explicit Stopwatch(const char* reader) : reader_(reader) {}
-    ~Stopwatch() {
-        auto spent = threadMilliseconds() - start_;
-        if (spent > slowLimitMilliseconds)
-            fail(std::string(reader_) + " took " + std::to_string(spent) +
-                 " ms of processor time in user space");
-    }
-
-private:
-    const char* reader_;
-    double start_ = threadMilliseconds();
-};
-
-// Runs one reader: it must not throw past its boundary and must not be grossly slow.
+// Runs one reader and says how long it took; fails when it throws past its boundary.
 template <class Reader>
-auto atBoundary(const char* reader, Reader&& read) {
-    Stopwatch stopwatch(reader);
+auto timedRead(const char* reader, Reader& read, double& spent) {
+    double start = threadMilliseconds();
+    struct Clocked {
+        double start;
+        double& spent;
+        ~Clocked() { spent = threadMilliseconds() - start; }
+    } clocked{start, spent};
     try {
         return read();
     } catch (const std::exception& e) {
         fail(std::string(reader) + " threw: " + e.what());
     } catch (...) {
         fail(std::string(reader) + " threw something that is no std::exception");
+    }
+}
+
+// Runs one reader: it must not throw past its boundary and must not be grossly slow. One slow
+// call can be the machine's doing (the sanitizer recycling its quarantine of freed memory in
+// the middle of it, say); a slow reader is slow again, so a slow call is timed once more.
+template <class Reader>
+auto atBoundary(const char* reader, Reader&& read) {
+    double spent = 0, again = 0;
+    auto failIfSlow = [&] {
+        if (spent > slowLimitMilliseconds &&
+            (timedRead(reader, read, again), again) > slowLimitMilliseconds)
+            fail(std::string(reader) + " took " + std::to_string(again) +
+                 " ms of processor time, twice over the limit");
+    };
+    if constexpr (std::is_void_v<decltype(read())>) {
+        timedRead(reader, read, spent);
+        failIfSlow();
+    } else {
+        auto result = timedRead(reader, read, spent);
+        failIfSlow();
+        return result;
     }
 }
 
