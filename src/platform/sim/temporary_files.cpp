@@ -42,11 +42,13 @@ std::string temporaryNameFor(const std::string& path) {
     auto slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string writer = std::to_string(::getpid());
+    // Built by appending: g++ 12 in Release misreads `"-" + text` as an overlapping copy.
+    std::string temporary = folder;
+    temporary.append(".").append(name).append(".").append(std::to_string(::getpid()));
     // Without /proc the pid alone has to do, as in the names of earlier versions.
-    if (auto start = ownStartTime()) writer += "-" + std::to_string(*start);
-    return folder + "." + name + "." + writer + "." + std::to_string(counter.fetch_add(1)) +
-           std::string(suffix);
+    if (auto start = ownStartTime()) temporary.append("-").append(std::to_string(*start));
+    temporary.append(".").append(std::to_string(counter.fetch_add(1))).append(suffix);
+    return temporary;
 }
 
 std::optional<TemporaryWriter> temporaryWriter(const std::string& name) {
