@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/sim/glib/source_handle.h"
+
 namespace sim::glib {
 
 namespace {
@@ -23,26 +25,6 @@ gboolean fireTimer(gpointer data) {
     state->task();
     return state->repeats && state->active ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
 }
-
-void forgetTimer(gpointer data) {
-    delete static_cast<std::shared_ptr<TimerState>*>(data);
-}
-
-class GlibTimer : public ModuleTimer {
-  public:
-    GlibTimer(GSource* source, std::shared_ptr<TimerState> state)
-        : source_(source), state_(std::move(state)) {}
-    ~GlibTimer() override { g_source_unref(source_); }
-
-    void cancel() override {
-        if (state_->active.exchange(false)) g_source_destroy(source_);
-    }
-    bool active() const override { return state_->active; }
-
-  private:
-    GSource* source_;
-    std::shared_ptr<TimerState> state_;
-};
 
 struct Posted {
     GlibModule::Task task;
@@ -76,9 +58,9 @@ std::unique_ptr<ModuleTimer> MainLoop::addTimer(double interval, bool repeats,
     // Whole milliseconds, at least one, so a zero interval cannot spin the loop.
     auto milliseconds = static_cast<guint>(std::max(1.0, std::round(interval * 1000)));
     GSource* source = g_timeout_source_new(milliseconds);
-    g_source_set_callback(source, fireTimer, new std::shared_ptr<TimerState>(state), forgetTimer);
+    g_source_set_callback(source, fireTimer, sharedState(state), forgetSharedState<TimerState>);
     g_source_attach(source, nullptr);
-    return std::make_unique<GlibTimer>(source, std::move(state));
+    return std::make_unique<SourceHandle<TimerState>>(source, std::move(state));
 }
 
 void MainLoop::post(GlibModule::Task task) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sim/glib/source_handle.h"
+
 namespace sim::glib {
 
 namespace {
@@ -63,26 +65,6 @@ gboolean folderChanged(gint, GIOCondition, gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
-void forgetFileWatch(gpointer data) {
-    delete static_cast<std::shared_ptr<FileWatchState>*>(data);
-}
-
-class FileWatch : public ModuleTimer {
-public:
-    FileWatch(GSource* source, std::shared_ptr<FileWatchState> state)
-        : source_(source), state_(std::move(state)) {}
-    ~FileWatch() override { g_source_unref(source_); }
-
-    void cancel() override {
-        if (state_->active.exchange(false)) g_source_destroy(source_);
-    }
-    bool active() const override { return state_->active; }
-
-private:
-    GSource* source_;
-    std::shared_ptr<FileWatchState> state_;
-};
-
 }  // namespace
 
 std::unique_ptr<ModuleTimer> addFileWatch(const std::string& path, GlibModule::Task onChange,
@@ -99,10 +81,10 @@ std::unique_ptr<ModuleTimer> addFileWatch(const std::string& path, GlibModule::T
                                      IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
     if (::inotify_add_watch(state->inotify, folder.c_str(), events) < 0) return nullptr;
     guint id = g_unix_fd_add_full(G_PRIORITY_DEFAULT, state->inotify, G_IO_IN, folderChanged,
-                                  new std::shared_ptr<FileWatchState>(state), forgetFileWatch);
+                                  sharedState(state), forgetSharedState<FileWatchState>);
     GSource* source = g_main_context_find_source_by_id(nullptr, id);
     g_source_ref(source);
-    return std::make_unique<FileWatch>(source, std::move(state));
+    return std::make_unique<SourceHandle<FileWatchState>>(source, std::move(state));
 }
 
 void addSignalWatch(int number, GlibModule::Task handler, Liveness liveness) {
