@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace platform {
 
 class Clock {
@@ -10,5 +12,12 @@ public:
     // Seconds since 1 January 1970.
     virtual double wallClockNow() = 0;
 };
+
+// The whole second a wall-clock time falls in, rounded down. Done in chrono rather than with
+// floor(), which would make the command line load the maths library for this alone.
+inline std::chrono::sys_seconds wholeSecondOf(double secondsSince1970) {
+    using namespace std::chrono;
+    return sys_seconds{floor<seconds>(duration<double>(secondsSince1970))};
+}
 
 }  // namespace platform

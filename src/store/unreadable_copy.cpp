@@ -1,15 +1,16 @@
 #include "store/unreadable_copy.h"
 
 #include <chrono>
-#include <cmath>
 #include <iomanip>
 #include <sstream>
+
+#include "platform/clock.h"
 
 namespace store {
 
 std::string unreadableCopyName(std::string_view fileName, double secondsSince1970) {
     using namespace std::chrono;
-    sys_seconds time{seconds(static_cast<long long>(std::floor(secondsSince1970)))};
+    sys_seconds time = platform::wholeSecondOf(secondsSince1970);
     auto day = floor<days>(time);
     year_month_day date{day};
     hh_mm_ss clock{time - day};

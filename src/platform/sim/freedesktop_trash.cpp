@@ -6,11 +6,12 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cmath>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/sim/posix_files.h"
 
 namespace sim {
@@ -79,7 +80,7 @@ std::string trashName(const std::string& name, int attempt) {
 }
 
 std::string trashInfo(const std::string& originalPath, double secondsSince1970) {
-    std::time_t seconds = static_cast<std::time_t>(std::floor(secondsSince1970));
+    std::time_t seconds = std::chrono::system_clock::to_time_t(platform::wholeSecondOf(secondsSince1970));
     std::tm local{};
     ::localtime_r(&seconds, &local);
     char date[32];
