@@ -60,13 +60,25 @@ const fs::path& benchFolder() {
     return folder;
 }
 
+// A home in memory, where flushing a saved file to disk costs nothing: runs there show the
+// program's own cost of a save apart from the disk's.
+fs::path memoryHome() {
+    static const fs::path home = [] {
+        auto path = fs::path("/dev/shm/korvel-bench-home");
+        fs::remove_all(path);
+        fs::create_directories(path);
+        return path;
+    }();
+    return home;
+}
+
 // Every run sees the world and a home of its own, and no session bus: without one, saving
 // announces nothing, as on a machine where the application is not running.
-void setEnvironment() {
+void setEnvironment(const fs::path& home = benchFolder() / "home") {
     setenv("KORVEL_WORLD", (benchFolder() / "world.json").c_str(), 1);
-    setenv("HOME", (benchFolder() / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (benchFolder() / "home/.config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (benchFolder() / "home/.local/share").c_str(), 1);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
     unsetenv("KORVEL_SIM_OUT");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
@@ -131,8 +143,9 @@ RunTimes pairedRatios(const Command& command) {
     return {median(commandWall) / median(trueWall), median(commandCpu) / median(trueCpu)};
 }
 
-void measureStartup(benchmark::State& state, const Command& command, bool hasTarget) {
-    setEnvironment();
+void measureStartup(benchmark::State& state, const Command& command, bool hasTarget,
+                    const fs::path& home = benchFolder() / "home") {
+    setEnvironment(home);
     for (auto _ : state) runOnce(command);
     auto ratios = pairedRatios(command);
     state.counters["median_vs_true"] = ratios.wall;
@@ -173,6 +186,13 @@ void BM_SetKeyStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_EXECUTABLE, "--set-key", spaceKey, "Mail"}, true);
 }
 BENCHMARK(BM_SetKeyStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same save with the home in memory: what is left of the time once the disk's flush of the
+// saved file and its folder (fsync) costs nothing.
+void BM_SetKeyStartupMemoryHome(benchmark::State& state) {
+    measureStartup(state, {KORVEL_EXECUTABLE, "--set-key", spaceKey, "Mail"}, false, memoryHome());
+}
+BENCHMARK(BM_SetKeyStartupMemoryHome)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ColourKeyStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_EXECUTABLE, "--colour-key", spaceKey, "teal"}, true);

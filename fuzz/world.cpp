@@ -4,6 +4,7 @@
 
 #include "fuzz_support.h"
 #include "platform/sim/value_json.h"
+#include "platform/sim/world.h"
 #include "platform/sim/world_changes.h"
 #include "platform/sim/world_source.h"
 
@@ -16,11 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A fresh source reads the file as the host does at start-up.
         return sim::WorldSource(path, std::nullopt).current();
     });
+    // The file's text read straight into values must give the world its parsed document
+    // gives; one nested deeper than the limit reads as the empty world, like one that is no JSON.
     auto json = fuzz::jsonOf(bytes);
-    // A file nested deeper than the limit reads as the empty world, like one that is no JSON.
     bool readable = json && json->is_object() && !sim::nestsDeeperThan(*json, sim::maxNestingDepth);
-    fuzz::check(readable ? world->source == *json : world->source == nlohmann::json::object(),
-                "the world does not keep the file's object as read");
+    auto parsed = readable ? sim::World::fromJson(std::move(*json)) : sim::World();
+    fuzz::check(world->source == parsed.source &&
+                    world->managedDisplaySpaces == parsed.managedDisplaySpaces &&
+                    world->windows == parsed.windows,
+                "the world read from the text differs from the one of the parsed document");
 
     sim::World empty;
     fuzz::atBoundary("impliedNotifications",

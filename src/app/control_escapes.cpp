@@ -15,20 +15,32 @@ void appendHexEscape(std::string& out, unsigned char codePoint) {
     out += digits[codePoint & 0xF];
 }
 
+bool isC1Control(std::string_view text, std::size_t i) {
+    if (static_cast<unsigned char>(text[i]) != c1Lead || i + 1 >= text.size()) return false;
+    auto next = static_cast<unsigned char>(text[i + 1]);
+    return next >= 0x80 && next <= c1Last;
+}
+
+// Most text holds no control character at all and is copied whole.
+bool holdsControlCharacters(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F || isC1Control(text, i)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string escapingControlCharacters(std::string_view text) {
+    if (!holdsControlCharacters(text)) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == c1Lead && i + 1 < text.size()) {
-            auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= c1Last) {
-                appendHexEscape(out, next);
-                ++i;
-                continue;
-            }
+        if (isC1Control(text, i)) {
+            appendHexEscape(out, static_cast<unsigned char>(text[++i]));
+            continue;
         }
         switch (byte) {
             case '\n':

@@ -21,6 +21,12 @@ std::optional<double> Value::number() const {
     return std::nullopt;
 }
 
+bool operator==(const Value& a, const Value& b) {
+    if (auto array = a.array()) return b.array() && *array == *b.array();
+    if (auto dictionary = a.dictionary()) return b.dictionary() && *dictionary == *b.dictionary();
+    return a.data_ == b.data_;
+}
+
 const Value& Value::operator[](const std::string& key) const {
     static const Value null;
     auto dict = dictionary();

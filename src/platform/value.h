@@ -32,7 +32,9 @@ struct AXSizeValue {
 
 // The platform's dynamic answers (property lists, window lists, accessibility attributes).
 // Integers and reals stay apart, as the platform keeps them apart; readers decide what counts
-// as present, so a value of the wrong type reads as absent.
+// as present, so a value of the wrong type reads as absent. A value never changes once made, so
+// copies share their arrays and dictionaries, as the platform's immutable collections do: handing
+// out a window list or the spaces of every display costs no copy of the tree.
 class Value {
 public:
     using Array = std::vector<Value>;
@@ -46,8 +48,8 @@ public:
     Value(double d) : data_(d) {}
     Value(const char* s) : data_(std::string(s)) {}
     Value(std::string s) : data_(std::move(s)) {}
-    Value(Array a) : data_(std::move(a)) {}
-    Value(Dictionary d) : data_(std::move(d)) {}
+    Value(Array a) : data_(std::make_shared<const Array>(std::move(a))) {}
+    Value(Dictionary d) : data_(std::make_shared<const Dictionary>(std::move(d))) {}
     Value(AXPointValue p) : data_(p) {}
     Value(AXSizeValue s) : data_(s) {}
     Value(AXElementRef e) : data_(std::move(e)) {}
@@ -59,8 +61,8 @@ public:
 
     const bool* boolean() const { return std::get_if<bool>(&data_); }
     const std::string* string() const { return std::get_if<std::string>(&data_); }
-    const Array* array() const { return std::get_if<Array>(&data_); }
-    const Dictionary* dictionary() const { return std::get_if<Dictionary>(&data_); }
+    const Array* array() const { return shared<Array>(); }
+    const Dictionary* dictionary() const { return shared<Dictionary>(); }
     const AXPointValue* axPoint() const { return std::get_if<AXPointValue>(&data_); }
     const AXSizeValue* axSize() const { return std::get_if<AXSizeValue>(&data_); }
     const AXElementRef* element() const { return std::get_if<AXElementRef>(&data_); }
@@ -74,11 +76,19 @@ public:
     // Member of a dictionary; null when this is not a dictionary or has no such member.
     const Value& operator[](const std::string& key) const;
 
-    friend bool operator==(const Value& a, const Value& b) { return a.data_ == b.data_; }
+    // Arrays and dictionaries compare by their contents.
+    friend bool operator==(const Value& a, const Value& b);
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Dictionary,
-                 AXPointValue, AXSizeValue, AXElementRef>
+    template <typename Collection>
+    const Collection* shared() const {
+        auto collection = std::get_if<std::shared_ptr<const Collection>>(&data_);
+        return collection ? collection->get() : nullptr;
+    }
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string,
+                 std::shared_ptr<const Array>, std::shared_ptr<const Dictionary>, AXPointValue,
+                 AXSizeValue, AXElementRef>
         data_;
 };
 

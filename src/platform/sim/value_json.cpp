@@ -27,23 +27,30 @@ bool nestsDeeperThan(const json& j, std::size_t depth) {
 namespace {
 
 // [a, b] with two numbers.
-std::optional<std::pair<double, double>> numberPair(const json& j) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        return std::nullopt;
-    return std::pair{j[0].get<double>(), j[1].get<double>()};
+std::optional<std::pair<double, double>> numberPair(const Value& value) {
+    auto array = value.array();
+    if (!array || array->size() != 2) return std::nullopt;
+    auto a = (*array)[0].number(), b = (*array)[1].number();
+    if (!a || !b) return std::nullopt;
+    return std::pair{*a, *b};
 }
 
 std::optional<Value> taggedGeometry(const json& j) {
-    if (isTagged(j, "$point"))
-        if (auto p = numberPair(j["$point"]))
-            return Value(platform::AXPointValue{{p->first, p->second}});
-    if (isTagged(j, "$size"))
-        if (auto s = numberPair(j["$size"]))
-            return Value(platform::AXSizeValue{{s->first, s->second}});
-    return std::nullopt;
+    if (!j.is_object() || j.size() != 1) return std::nullopt;
+    auto member = j.begin();
+    if (member.key() != "$point" && member.key() != "$size") return std::nullopt;
+    return geometryFromTag(member.key(), valueFromJson(*member));
 }
 
 }  // namespace
+
+std::optional<Value> geometryFromTag(const std::string& tag, const Value& member) {
+    if (tag == "$point")
+        if (auto p = numberPair(member)) return Value(platform::AXPointValue{{p->first, p->second}});
+    if (tag == "$size")
+        if (auto s = numberPair(member)) return Value(platform::AXSizeValue{{s->first, s->second}});
+    return std::nullopt;
+}
 
 Value dictionaryFromJson(const json& object) {
     Value::Dictionary dictionary;

@@ -33,4 +33,9 @@ bool nestsDeeperThan(const nlohmann::json& json, std::size_t depth);
 // The object has exactly one member, with this name.
 bool isTagged(const nlohmann::json& json, const char* tag);
 
+// What an object whose one member is `tag` stands for: {"$point": [x, y]} and
+// {"$size": [w, h]}, with two numbers, are accessibility values; anything else is no geometry.
+std::optional<platform::Value> geometryFromTag(const std::string& tag,
+                                               const platform::Value& member);
+
 }  // namespace sim

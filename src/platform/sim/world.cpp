@@ -1,7 +1,10 @@
 #include "platform/sim/world.h"
 
+#include <string_view>
+
 #include "platform/sim/ax_tree.h"
 #include "platform/sim/value_json.h"
+#include "platform/sim/value_text.h"
 
 namespace sim {
 
@@ -133,14 +136,55 @@ std::vector<WorldApplication> applicationsFromJson(const json& j) {
 
 }  // namespace
 
+namespace {
+
+// The members the world serves as platform values, read straight into them. They are most of a
+// world file.
+constexpr const char* spacesMember = "managedDisplaySpaces";
+constexpr const char* windowsMember = "windows";
+constexpr std::string_view valueMembers[] = {spacesMember, windowsMember};
+
+}  // namespace
+
 World World::fromJson(json j) {
+    if (!j.is_object() || nestsDeeperThan(j, maxNestingDepth)) return World();
+    auto take = [&](const char* key) -> std::optional<platform::Value> {
+        auto found = j.find(key);
+        if (found == j.end()) return std::nullopt;
+        auto value = valueFromJson(*found);
+        j.erase(found);
+        return value;
+    };
+    auto spaces = take(spacesMember);
+    auto windows = take(windowsMember);
+    return fromMembers(std::move(j), std::move(spaces), std::move(windows));
+}
+
+World World::fromText(const std::string& text) {
+    auto object = objectFromText(text, valueMembers);
+    if (!object) return World();
+    auto take = [&](const char* key) -> std::optional<platform::Value> {
+        auto found = object->extract(key);
+        if (found.empty()) return std::nullopt;
+        return std::move(found.mapped());
+    };
+    auto spaces = take(spacesMember);
+    auto windows = take(windowsMember);
+    // The other members are small and have readers of their own. Raw values hold nothing JSON
+    // cannot, so each converts back whole.
+    json members = json::object();
+    for (auto& [key, member] : *object) members[key] = jsonFromValue(member).value_or(json());
+    return fromMembers(std::move(members), std::move(spaces), std::move(windows));
+}
+
+World World::fromMembers(json j, std::optional<platform::Value> managedDisplaySpaces,
+                         std::optional<platform::Value> windows) {
     World world;
-    if (!j.is_object() || nestsDeeperThan(j, maxNestingDepth)) return world;
+    world.managedDisplaySpaces = std::move(managedDisplaySpaces);
+    world.windows = std::move(windows);
     if (auto os = member(j, "os")) world.os = osFromJson(*os);
     if (auto bundle = member(j, "bundle")) world.bundle = bundleFromJson(*bundle);
     world.accessibilityTrusted = booleanMember(j, "accessibilityTrusted", false);
-    if (auto spaces = member(j, "managedDisplaySpaces"))
-        world.managedDisplaySpaces = valueFromJson(*spaces);
     if (auto displays = member(j, "displays")) world.displays = displaysFromJson(*displays);
     if (j.contains("mainDisplay") && j["mainDisplay"].is_number_integer())
         world.mainDisplay = static_cast<platform::DisplayID>(j["mainDisplay"].get<std::int64_t>());
@@ -152,7 +196,6 @@ World World::fromJson(json j) {
         world.screens = defaultScreens(world.displays);
     if (auto apps = member(j, "runningApplications"))
         world.runningApplications = applicationsFromJson(*apps);
-    if (auto windows = member(j, "windows")) world.windows = valueFromJson(*windows);
     if (auto mouse = member(j, "mouseLocation"))
         if (mouse->is_array() && mouse->size() == 2 && (*mouse)[0].is_number() &&
             (*mouse)[1].is_number())

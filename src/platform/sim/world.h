@@ -36,7 +36,9 @@ struct WorldBundle {
 // The simulated machine as one world file describes it, read once into platform values. A
 // world is never changed after it is built; a changed file gives a new world.
 struct World {
-    nlohmann::json source = nlohmann::json::object();  // the file's object, as read
+    // The file's object as read, but for the members kept as platform values below
+    // (managedDisplaySpaces, windows).
+    nlohmann::json source = nlohmann::json::object();
     platform::OperatingSystemVersion os{26, 0, 0};
     std::optional<WorldBundle> bundle;
     bool accessibilityTrusted = false;
@@ -51,10 +53,17 @@ struct World {
 
     // Anything but an object is the empty world; a member of the wrong shape takes its default.
     static World fromJson(nlohmann::json json);
+    // The same from a world file's text, which is the empty world when it is no JSON.
+    static World fromText(const std::string& text);
 
     const WorldDisplay* display(platform::DisplayID id) const;
     // Every display sleeps (and there is at least one).
     bool allDisplaysAsleep() const;
+
+  private:
+    static World fromMembers(nlohmann::json members,
+                             std::optional<platform::Value> managedDisplaySpaces,
+                             std::optional<platform::Value> windows);
 };
 
 }  // namespace sim

@@ -33,7 +33,8 @@ std::vector<ImpliedNotification> impliedNotifications(const World& before, const
     bool slept = before.allDisplaysAsleep(), sleeps = after.allDisplaysAsleep();
     if (!slept && sleeps) posted.push_back({Centre::workspace, name::screensDidSleep});
     if (slept && !sleeps) posted.push_back({Centre::workspace, name::screensDidWake});
-    if (member(before, "managedDisplaySpaces") != member(after, "managedDisplaySpaces"))
+    if (before.managedDisplaySpaces.value_or(platform::Value()) !=
+        after.managedDisplaySpaces.value_or(platform::Value()))
         posted.push_back({Centre::workspace, name::activeSpaceDidChange});
     return posted;
 }

@@ -22,11 +22,8 @@ std::optional<WorldSource::FileIdentity> WorldSource::identify() const {
 
 std::shared_ptr<const World> WorldSource::readFile() const {
     auto bytes = readWhole(*path_);
-    if (!bytes) return std::make_shared<const World>();
     // Unparsable counts as the empty world, exactly like a missing file.
-    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
-    return std::make_shared<const World>(
-        World::fromJson(parsed.is_discarded() ? nlohmann::json() : std::move(parsed)));
+    return std::make_shared<const World>(bytes ? World::fromText(*bytes) : World());
 }
 
 std::shared_ptr<const World> WorldSource::current() {

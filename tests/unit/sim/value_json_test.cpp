@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/value_text.h"
+
 using nlohmann::json;
 using platform::Value;
 
@@ -10,8 +12,7 @@ struct MappingCase {
     Value expected;
 };
 
-TEST(ValueJson, MapsEveryJsonShapeToItsPlatformValue) {
-    const MappingCase cases[] = {
+const MappingCase mappingCases[] = {
         {"1", Value(1)},
         {"-7", Value(-7)},
         {"1.0", Value(1.0)},
@@ -33,12 +34,26 @@ TEST(ValueJson, MapsEveryJsonShapeToItsPlatformValue) {
                                  {"x", Value(1)}})},
         // Errors and delays mean something only as accessibility attribute values.
         {"{\"$error\": -25212}", Value(Value::Dictionary{{"$error", Value(-25212)}})},
-    };
-    for (auto& c : cases) {
+};
+
+TEST(ValueJson, MapsEveryJsonShapeToItsPlatformValue) {
+    for (auto& c : mappingCases) {
         SCOPED_TRACE(c.json);
         Value mapped = sim::valueFromJson(json::parse(c.json));
         EXPECT_EQ(mapped, c.expected);
         EXPECT_EQ(mapped.isInteger(), c.expected.isInteger());
+    }
+}
+
+// The text reader gives a mapped member exactly what the parsed document's mapping gives.
+TEST(ValueText, AMappedMemberReadsAsTheParsedDocumentMapsIt) {
+    constexpr std::string_view mapped[] = {"v"};
+    for (auto& c : mappingCases) {
+        SCOPED_TRACE(c.json);
+        auto object = sim::objectFromText(std::string(R"({"v": )") + c.json + "}", mapped);
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->at("v"), c.expected);
+        EXPECT_EQ(object->at("v").isInteger(), c.expected.isInteger());
     }
 }
 
@@ -52,4 +67,44 @@ TEST(ValueJson, ReverseMappingKeepsIntegersAndRealsApartAndRefusesAccessibilityV
 
     EXPECT_FALSE(sim::jsonFromValue(Value(platform::AXPointValue{{1, 2}})));
     EXPECT_FALSE(sim::jsonFromValue(Value(Value::Array{Value(platform::AXSizeValue{})})));
+}
+
+TEST(ValueText, OtherMembersStayRawAndTheLastOfRepeatedNamesCounts) {
+    constexpr std::string_view mapped[] = {"v"};
+    auto object = sim::objectFromText(
+        R"({"raw": {"$point": [1, 2]}, "v": {"$point": [1, 2]}, "n": 1, "n": 2})", mapped);
+    ASSERT_TRUE(object);
+    auto tagged = Value::Dictionary{{"$point", Value(Value::Array{Value(1), Value(2)})}};
+    EXPECT_EQ(object->at("raw"), Value(tagged));
+    EXPECT_EQ(object->at("v"), Value(platform::AXPointValue{{1, 2}}));
+    EXPECT_EQ(object->at("n"), Value(2));
+}
+
+// Whatever the JSON parser refuses, the text reader refuses too; and it takes what that takes.
+TEST(ValueText, ReadsExactlyTheObjectsTheJsonParserReads) {
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        R"({"a": 1})",
+        "\xEF\xBB\xBF{\"a\": 1}",          // a byte order mark
+        R"({"a": "\ud83d\ude00"})",       // a surrogate pair
+        R"({"a": "\udc00"})",              // a lone low surrogate
+        R"({"a": "\ud800"})",              // a lone high surrogate
+        "{\"a\": \"\xC3\x28\"}",          // no UTF-8
+        "{\"a\": \"\xED\xA0\x80\"}",      // an encoded surrogate
+        "{\"a\": 1}\0 x"s,                // a zero byte after the object
+        "{\"a\": \"\0\"}"s,                // a zero byte in a string
+        R"({"a": 1} x)",
+        R"({"a": 1,})",
+        R"({"a": 01})",
+        R"({"a": 1e400})",
+        "[1]",
+        "1",
+        "",
+    };
+    for (auto& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        auto parsed = json::parse(text, nullptr, false);
+        bool parses = !parsed.is_discarded() && parsed.is_object();
+        EXPECT_EQ(sim::objectFromText(text, {}).has_value(), parses);
+    }
 }
