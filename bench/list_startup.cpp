@@ -1,8 +1,8 @@
 // Start-up cost of command-line runs on a four-display, 40-space world: `korvel --list` and
 // `--json`, and `--set-key` and `--colour-key`, which also save a file. Scripts run them on every space
-// change, so each should take at most 1.5 times as long as /bin/true. A bare C++ program linked
-// the way the command is (its own copy of the C++ runtime), and one linked with the shared
-// runtime, show how much of that is the runtime rather than the program.
+// change, so each should take at most 1.5 times as long as /bin/true. A bare C++ program with
+// its own copy of the C++ runtime, one with the shared runtime, and one linked statically like
+// the command show how much of that is loading and linking rather than the program.
 //
 // Each ratio is a median over pairs of runs, the command and /bin/true back to back, so that
 // both see the same machine load: `median_vs_true` of the time from start to exit, which the
@@ -166,6 +166,11 @@ void BM_BareCxxStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_BARE_PROGRAM}, false);
 }
 BENCHMARK(BM_BareCxxStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareCxxStaticStartup(benchmark::State& state) {
+    measureStartup(state, {KORVEL_BARE_STATIC}, false);
+}
+BENCHMARK(BM_BareCxxStaticStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BareCxxSharedRuntimeStartup(benchmark::State& state) {
     measureStartup(state, {KORVEL_BARE_SHARED_RUNTIME}, false);

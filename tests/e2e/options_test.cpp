@@ -136,6 +136,16 @@ TEST(Options, ListWithoutDisplaysPrintsNothing) {
     EXPECT_EQ(result.exitStatus, 0);
 }
 
+// The home then comes from the password database, which the command cannot ask itself.
+TEST(Options, ListWorksWithoutHome) {
+    e2e::KorvelRun korvel;
+    korvel.setWorld(twoDisplays());
+    korvel.overrides["HOME"] = "";
+    auto result = korvel.run({"--list"});
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_NE(result.output.find("  * Desktop 1  name="), std::string::npos) << result.output;
+}
+
 TEST(Options, SavedFilesAndTheFolderArePrivate) {
     e2e::KorvelRun korvel;
     korvel.setWorld(twoDisplays());

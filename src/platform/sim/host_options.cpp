@@ -1,9 +1,9 @@
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "platform/sim/password_database.h"
 #include "platform/sim/sim_host.h"
 
 namespace sim {
@@ -26,10 +26,15 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
+}  // namespace
+
+bool homeVariableIsSet() { return variable("HOME").has_value(); }
+
+namespace {
+
 std::string userHome() {
     if (auto home = variable("HOME")) return withoutTrailingSlash(*home);
-    if (auto entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return "/";
+    return passwordDatabaseHome().value_or("/");
 }
 
 // XDG folders count only as absolute paths.

@@ -40,16 +40,21 @@ std::optional<std::string> commandPath() {
     return executable;
 }
 
+std::optional<std::string> libexecProgram(const std::string& name) {
+    auto command = commandPath();
+    if (!command) return std::nullopt;
+    return split(*command).folder + "/" + applicationProgramFolder + "/" + name;
+}
+
 int runApplicationProgram(char** argv) {
     auto command = commandPath();
-    if (!command) {
+    auto program = command ? libexecProgram(split(*command).name) : std::nullopt;
+    if (!program) {
         std::fprintf(stderr, "korvel: cannot find the running program: %s\n", std::strerror(errno));
         return 127;
     }
-    auto [folder, name] = split(*command);
-    auto program = folder + "/" + applicationProgramFolder + "/" + name;
-    ::execv(program.c_str(), argv);
-    std::fprintf(stderr, "korvel: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+    ::execv(program->c_str(), argv);
+    std::fprintf(stderr, "korvel: cannot start %s: %s\n", program->c_str(), std::strerror(errno));
     return 127;
 }
 

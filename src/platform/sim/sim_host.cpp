@@ -102,17 +102,7 @@ struct SimHost::Services {
                                 processInfo.programName(), processInfo.bundlePath()});
     }
 
-    // Reaching a module from the command is a fault of the program, not of the user: the
-    // command only runs options that need neither.
-    void requireSharedRuntime(const char* moduleName) {
-        if (!options.ownCxxRuntime) return;
-        std::fprintf(stderr, "korvel: internal error: the command cannot load the %s module\n",
-                     moduleName);
-        std::abort();
-    }
-
     platform::Drawing& drawing() {
-        requireSharedRuntime("drawing");
         std::call_once(drawingLoaded, [this] {
             drawingService = loadDrawing();
             // The module ships with the program; without it nothing can be drawn at all.
@@ -125,7 +115,6 @@ struct SimHost::Services {
     std::unique_ptr<platform::Drawing> drawingService;
 
     GlibModule& glib() {
-        requireSharedRuntime("event loop");
         std::call_once(moduleLoaded, [this] {
             module = loadGlibModule();
             // The kernel tells when a world file changes, so an idle program never wakes for

@@ -28,9 +28,6 @@ struct HostOptions {
     std::shared_ptr<platform::Clock> clock;  // null: the machine's own clocks
     // Where the file system's calls go (a sim::FaultInjection, say); null: the system itself.
     std::shared_ptr<SystemCalls> systemCalls;
-    // Set by the command, which carries its own copy of the C++ runtime: the event loop and
-    // drawing modules, which exchange C++ objects with the program, must never load into it.
-    bool ownCxxRuntime = false;
 
     static HostOptions fromEnvironment();
 };
