@@ -2,8 +2,13 @@
 
 #include <rapidjson/reader.h>
 
+#include <locale.h>
+
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,19 +32,30 @@ class ValueGatherer {
 
     std::optional<Value::Dictionary> takeObject() { return std::move(object_); }
 
+    // Numbers arrive as their text and are converted here, exactly as the JSON parser the rest
+    // of the host uses converts them: this parser's own conversion of reals is not correctly
+    // rounded, and in its exact mode it misreads some exponents and accepts overflowing ones.
     bool Null() { return add(); }
     bool Bool(bool value) { return add(value); }
-    bool Int(int value) { return add(value); }
-    bool Uint(unsigned value) { return add(static_cast<std::int64_t>(value)); }
-    bool Int64(std::int64_t value) { return add(value); }
-    bool Uint64(std::uint64_t value) {
-        // Beyond the signed range the platform's number object holds a real.
-        if (value <= static_cast<std::uint64_t>(INT64_MAX))
-            return add(static_cast<std::int64_t>(value));
-        return add(static_cast<double>(value));
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(std::int64_t) { return false; }
+    bool Uint64(std::uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        std::string number(text, length);
+        if (number.find_first_of(".eE") == std::string::npos) {
+            // An integer; beyond the signed range the platform's number object holds a real.
+            std::int64_t integer;
+            auto [end, error] = std::from_chars(number.data(), number.data() + length, integer);
+            if (error == std::errc() && end == number.data() + length) return add(integer);
+        }
+        // Correctly rounded and whatever the locale's decimal point; too large to hold is no
+        // number, too small to hold is zero.
+        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t());
+        double real = ::strtod_l(number.c_str(), nullptr, c);
+        return std::isfinite(real) && add(real);
     }
-    bool Double(double value) { return add(value); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         if (!isWholeText(text, length)) return false;
         return add(std::string(text, length));
@@ -130,8 +146,8 @@ class ValueGatherer {
 
 }  // namespace
 
-std::optional<Value::Dictionary> objectFromText(const std::string& text,
-                                                std::span<const std::string_view> mappedMembers) {
+TextObject objectFromText(const std::string& text,
+                          std::span<const std::string_view> mappedMembers) {
     // Like the JSON parser the rest of the host uses, this one takes a zero byte between tokens
     // for the end of the text.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -139,12 +155,14 @@ std::optional<Value::Dictionary> objectFromText(const std::string& text,
     if (text.starts_with(byteOrderMark)) start += byteOrderMark.size();
     ValueGatherer gatherer(mappedMembers);
     rapidjson::StringStream input(start);
-    // Checked UTF-8, reals read exactly, and no recursion however deep the text nests.
+    // Checked UTF-8, numbers as their text, and no recursion however deep the text nests.
     constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag |
-                               rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
+                               rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
     rapidjson::Reader reader;
-    if (reader.Parse<flags>(input, gatherer).IsError()) return std::nullopt;
-    return gatherer.takeObject();
+    auto result = reader.Parse<flags>(input, gatherer);
+    if (result.Code() == rapidjson::kParseErrorNumberTooBig) return {std::nullopt, true};
+    if (result.IsError()) return {};
+    return {gatherer.takeObject()};
 }
 
 }  // namespace sim

@@ -161,7 +161,8 @@ World World::fromJson(json j) {
 }
 
 World World::fromText(const std::string& text) {
-    auto object = objectFromText(text, valueMembers);
+    auto [object, numberOutOfReach] = objectFromText(text, valueMembers);
+    if (numberOutOfReach) return fromJson(json::parse(text, nullptr, false));
     if (!object) return World();
     auto take = [&](const char* key) -> std::optional<platform::Value> {
         auto found = object->extract(key);

@@ -50,7 +50,7 @@ TEST(ValueText, AMappedMemberReadsAsTheParsedDocumentMapsIt) {
     constexpr std::string_view mapped[] = {"v"};
     for (auto& c : mappingCases) {
         SCOPED_TRACE(c.json);
-        auto object = sim::objectFromText(std::string(R"({"v": )") + c.json + "}", mapped);
+        auto object = sim::objectFromText(std::string(R"({"v": )") + c.json + "}", mapped).object;
         ASSERT_TRUE(object);
         EXPECT_EQ(object->at("v"), c.expected);
         EXPECT_EQ(object->at("v").isInteger(), c.expected.isInteger());
@@ -72,7 +72,7 @@ TEST(ValueJson, ReverseMappingKeepsIntegersAndRealsApartAndRefusesAccessibilityV
 TEST(ValueText, OtherMembersStayRawAndTheLastOfRepeatedNamesCounts) {
     constexpr std::string_view mapped[] = {"v"};
     auto object = sim::objectFromText(
-        R"({"raw": {"$point": [1, 2]}, "v": {"$point": [1, 2]}, "n": 1, "n": 2})", mapped);
+        R"({"raw": {"$point": [1, 2]}, "v": {"$point": [1, 2]}, "n": 1, "n": 2})", mapped).object;
     ASSERT_TRUE(object);
     auto tagged = Value::Dictionary{{"$point", Value(Value::Array{Value(1), Value(2)})}};
     EXPECT_EQ(object->at("raw"), Value(tagged));
@@ -96,7 +96,9 @@ TEST(ValueText, ReadsExactlyTheObjectsTheJsonParserReads) {
         R"({"a": 1} x)",
         R"({"a": 1,})",
         R"({"a": 01})",
-        R"({"a": 1e400})",
+        R"({"a": 1e400})",                  // too large for a real
+        R"({"a": 0e400})",                  // a zero all the same
+        R"({"a": 1.5e-400})",               // too small: a zero
         "[1]",
         "1",
         "",
@@ -105,6 +107,10 @@ TEST(ValueText, ReadsExactlyTheObjectsTheJsonParserReads) {
         SCOPED_TRACE(testing::PrintToString(text));
         auto parsed = json::parse(text, nullptr, false);
         bool parses = !parsed.is_discarded() && parsed.is_object();
-        EXPECT_EQ(sim::objectFromText(text, {}).has_value(), parses);
+        auto read = sim::objectFromText(text, {});
+        if (!read.numberOutOfReach) {
+            EXPECT_EQ(read.object.has_value(), parses);
+        }
+        EXPECT_FALSE(read.numberOutOfReach && read.object);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/sim/sim_host.h"
+#include "platform/sim/world.h"
 #include "temp_folder.h"
 
 using nlohmann::json;
@@ -52,6 +53,28 @@ TEST(World, WorldFileIsReadAgainWhenItChangesAndUnparsableMeansEmpty) {
 
     ::unlink((folder / "world.json").c_str());
     EXPECT_TRUE(host->screens().screens().empty());
+}
+
+// Its text is read as the JSON parser reads it, numbers the fast reader refuses included.
+TEST(World, AWorldFileReadsAsItsParsedDocument) {
+    const std::string texts[] = {
+        R"({"displays": [{"id": 5, "bounds": [0, 0, 100, 50]}], "windows": [{"$size": [1, 2]}]})",
+        R"({"displays": [{"id": 5, "bounds": [0e400, 0, 1e2, 5.0e1]}]})",
+        R"({"displays": [{"id": 5}], "x": 1e400})",
+        R"({"managedDisplaySpaces": [{"Display Identifier": "M", "Spaces": [{"uuid": "U"}]}]})",
+    };
+    for (auto& text : texts) {
+        SCOPED_TRACE(text);
+        auto fromText = sim::World::fromText(text);
+        auto parsed = json::parse(text, nullptr, false);
+        auto fromJson = sim::World::fromJson(parsed.is_discarded() ? json() : parsed);
+        EXPECT_EQ(fromText.source, fromJson.source);
+        EXPECT_EQ(fromText.managedDisplaySpaces, fromJson.managedDisplaySpaces);
+        EXPECT_EQ(fromText.windows, fromJson.windows);
+        ASSERT_EQ(fromText.displays.size(), fromJson.displays.size());
+        for (std::size_t i = 0; i < fromText.displays.size(); ++i)
+            EXPECT_EQ(fromText.displays[i].bounds, fromJson.displays[i].bounds);
+    }
 }
 
 TEST(World, WorldFileUnsetIsTheEmptyWorld) {
