@@ -161,8 +161,9 @@ World World::fromJson(json j) {
 }
 
 World World::fromText(const std::string& text) {
-    auto [object, numberOutOfReach] = objectFromText(text, valueMembers);
-    if (numberOutOfReach) return fromJson(json::parse(text, nullptr, false));
+    auto read = objectFromText(text, valueMembers);
+    if (read.numberOutOfReach) return fromJson(json::parse(text, nullptr, false));
+    auto& object = read.object;
     if (!object) return World();
     auto take = [&](const char* key) -> std::optional<platform::Value> {
         auto found = object->extract(key);
