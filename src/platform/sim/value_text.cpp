@@ -1,14 +1,8 @@
 #include "platform/sim/value_text.h"
 
-#include <rapidjson/reader.h>
-
-#include <locale.h>
-
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +11,7 @@
 
 namespace sim {
 
+using nlohmann::json;
 using platform::Value;
 
 namespace {
@@ -32,42 +27,25 @@ class ValueGatherer {
 
     std::optional<Value::Dictionary> takeObject() { return std::move(object_); }
 
-    // Numbers arrive as their text and are converted here, exactly as the JSON parser the rest
-    // of the host uses converts them: this parser's own conversion of reals is not correctly
-    // rounded, and in its exact mode it misreads some exponents and accepts overflowing ones.
-    bool Null() { return add(); }
-    bool Bool(bool value) { return add(value); }
-    bool Int(int) { return false; }
-    bool Uint(unsigned) { return false; }
-    bool Int64(std::int64_t) { return false; }
-    bool Uint64(std::uint64_t) { return false; }
-    bool Double(double) { return false; }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
-        std::string number(text, length);
-        if (number.find_first_of(".eE") == std::string::npos) {
-            // An integer; beyond the signed range the platform's number object holds a real.
-            std::int64_t integer;
-            auto [end, error] = std::from_chars(number.data(), number.data() + length, integer);
-            if (error == std::errc() && end == number.data() + length) return add(integer);
-        }
-        // Correctly rounded and whatever the locale's decimal point; too large to hold is no
-        // number, too small to hold is zero.
-        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t());
-        double real = ::strtod_l(number.c_str(), nullptr, c);
-        return std::isfinite(real) && add(real);
+    bool null() { return add(); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(json::number_integer_t value) { return add(value); }
+    bool number_unsigned(json::number_unsigned_t value) {
+        // Beyond the signed range the platform's number object holds a real.
+        if (value <= static_cast<std::uint64_t>(INT64_MAX))
+            return add(static_cast<std::int64_t>(value));
+        return add(static_cast<double>(value));
     }
-    bool String(const char* text, rapidjson::SizeType length, bool) {
-        if (!isWholeText(text, length)) return false;
-        return add(std::string(text, length));
-    }
+    bool number_float(json::number_float_t value, const json::string_t&) { return add(value); }
+    bool string(json::string_t& value) { return add(std::move(value)); }
+    bool binary(json::binary_t&) { return false; }
 
-    bool StartObject() { return open(true); }
-    bool Key(const char* text, rapidjson::SizeType length, bool) {
-        if (!isWholeText(text, length)) return false;
-        frames_.back().key.assign(text, length);
+    bool start_object(std::size_t) { return open(true); }
+    bool key(json::string_t& name) {
+        frames_.back().key = std::move(name);
         return true;
     }
-    bool EndObject(rapidjson::SizeType) {
+    bool end_object() {
         bool mapped = frames_.size() > 1 && isMapped(frames_.front().key);
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
@@ -82,13 +60,15 @@ class ValueGatherer {
         return add(std::move(frame.dictionary));
     }
 
-    bool StartArray() { return open(false); }
-    bool EndArray(rapidjson::SizeType) {
+    bool start_array(std::size_t) { return open(false); }
+    bool end_array() {
         auto array = std::move(frames_.back().array);
         frames_.pop_back();
         // A document that is an array is no object: nothing to keep.
         return frames_.empty() || add(std::move(array));
     }
+
+    bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
 
   private:
     struct Frame {
@@ -124,16 +104,6 @@ class ValueGatherer {
         return true;
     }
 
-    // The input is checked to be UTF-8, but a \u escape of a lone low surrogate still decodes
-    // to the three bytes that encode a surrogate, which no UTF-8 text holds.
-    static bool isWholeText(const char* text, std::size_t length) {
-        for (std::size_t i = 0; i + 1 < length; ++i)
-            if (static_cast<unsigned char>(text[i]) == 0xED &&
-                static_cast<unsigned char>(text[i + 1]) >= 0xA0)
-                return false;
-        return true;
-    }
-
     bool isMapped(const std::string& member) const {
         return std::find(mappedMembers_.begin(), mappedMembers_.end(), member) !=
                mappedMembers_.end();
@@ -146,23 +116,11 @@ class ValueGatherer {
 
 }  // namespace
 
-TextObject objectFromText(const std::string& text,
-                          std::span<const std::string_view> mappedMembers) {
-    // Like the JSON parser the rest of the host uses, this one takes a zero byte between tokens
-    // for the end of the text.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    const char* start = text.c_str();
-    if (text.starts_with(byteOrderMark)) start += byteOrderMark.size();
+std::optional<Value::Dictionary> objectFromText(std::string_view text,
+                                                std::span<const std::string_view> mappedMembers) {
     ValueGatherer gatherer(mappedMembers);
-    rapidjson::StringStream input(start);
-    // Checked UTF-8, numbers as their text, and no recursion however deep the text nests.
-    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag |
-                               rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
-    rapidjson::Reader reader;
-    auto result = reader.Parse<flags>(input, gatherer);
-    if (result.Code() == rapidjson::kParseErrorNumberTooBig) return {std::nullopt, true};
-    if (result.IsError()) return {};
-    return {gatherer.takeObject()};
+    if (!json::sax_parse(text.begin(), text.end(), &gatherer)) return std::nullopt;
+    return gatherer.takeObject();
 }
 
 }  // namespace sim

@@ -160,10 +160,8 @@ World World::fromJson(json j) {
     return fromMembers(std::move(j), std::move(spaces), std::move(windows));
 }
 
-World World::fromText(const std::string& text) {
-    auto read = objectFromText(text, valueMembers);
-    if (read.numberOutOfReach) return fromJson(json::parse(text, nullptr, false));
-    auto& object = read.object;
+World World::fromText(std::string_view text) {
+    auto object = objectFromText(text, valueMembers);
     if (!object) return World();
     auto take = [&](const char* key) -> std::optional<platform::Value> {
         auto found = object->extract(key);

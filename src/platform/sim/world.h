@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/process_info.h"
@@ -54,7 +55,7 @@ struct World {
     // Anything but an object is the empty world; a member of the wrong shape takes its default.
     static World fromJson(nlohmann::json json);
     // The same from a world file's text, which is the empty world when it is no JSON.
-    static World fromText(const std::string& text);
+    static World fromText(std::string_view text);
 
     const WorldDisplay* display(platform::DisplayID id) const;
     // Every display sleeps (and there is at least one).

@@ -50,7 +50,7 @@ TEST(ValueText, AMappedMemberReadsAsTheParsedDocumentMapsIt) {
     constexpr std::string_view mapped[] = {"v"};
     for (auto& c : mappingCases) {
         SCOPED_TRACE(c.json);
-        auto object = sim::objectFromText(std::string(R"({"v": )") + c.json + "}", mapped).object;
+        auto object = sim::objectFromText(std::string(R"({"v": )") + c.json + "}", mapped);
         ASSERT_TRUE(object);
         EXPECT_EQ(object->at("v"), c.expected);
         EXPECT_EQ(object->at("v").isInteger(), c.expected.isInteger());
@@ -72,7 +72,7 @@ TEST(ValueJson, ReverseMappingKeepsIntegersAndRealsApartAndRefusesAccessibilityV
 TEST(ValueText, OtherMembersStayRawAndTheLastOfRepeatedNamesCounts) {
     constexpr std::string_view mapped[] = {"v"};
     auto object = sim::objectFromText(
-        R"({"raw": {"$point": [1, 2]}, "v": {"$point": [1, 2]}, "n": 1, "n": 2})", mapped).object;
+        R"({"raw": {"$point": [1, 2]}, "v": {"$point": [1, 2]}, "n": 1, "n": 2})", mapped);
     ASSERT_TRUE(object);
     auto tagged = Value::Dictionary{{"$point", Value(Value::Array{Value(1), Value(2)})}};
     EXPECT_EQ(object->at("raw"), Value(tagged));
@@ -80,7 +80,7 @@ TEST(ValueText, OtherMembersStayRawAndTheLastOfRepeatedNamesCounts) {
     EXPECT_EQ(object->at("n"), Value(2));
 }
 
-// Whatever the JSON parser refuses, the text reader refuses too; and it takes what that takes.
+// The text reader takes exactly the objects that parsing the document takes.
 TEST(ValueText, ReadsExactlyTheObjectsTheJsonParserReads) {
     using namespace std::string_literals;
     const std::string texts[] = {
@@ -107,10 +107,6 @@ TEST(ValueText, ReadsExactlyTheObjectsTheJsonParserReads) {
         SCOPED_TRACE(testing::PrintToString(text));
         auto parsed = json::parse(text, nullptr, false);
         bool parses = !parsed.is_discarded() && parsed.is_object();
-        auto read = sim::objectFromText(text, {});
-        if (!read.numberOutOfReach) {
-            EXPECT_EQ(read.object.has_value(), parses);
-        }
-        EXPECT_FALSE(read.numberOutOfReach && read.object);
+        EXPECT_EQ(sim::objectFromText(text, {}).has_value(), parses);
     }
 }
