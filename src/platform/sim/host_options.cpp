@@ -26,12 +26,6 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
-}  // namespace
-
-bool homeVariableIsSet() { return variable("HOME").has_value(); }
-
-namespace {
-
 std::string userHome() {
     if (auto home = variable("HOME")) return withoutTrailingSlash(*home);
     return passwordDatabaseHome().value_or("/");
@@ -44,6 +38,8 @@ std::string xdgFolder(const char* name) {
 }
 
 }  // namespace
+
+bool homeVariableIsSet() { return variable("HOME").has_value(); }
 
 HostOptions HostOptions::fromEnvironment() {
     HostOptions options;

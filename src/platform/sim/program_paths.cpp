@@ -29,6 +29,10 @@ SplitPath split(const std::string& path) {
     return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
+std::string libexecBeside(const std::string& command, const std::string& name) {
+    return split(command).folder + "/" + applicationProgramFolder + "/" + name;
+}
+
 }  // namespace
 
 std::optional<std::string> commandPath() {
@@ -43,18 +47,18 @@ std::optional<std::string> commandPath() {
 std::optional<std::string> libexecProgram(const std::string& name) {
     auto command = commandPath();
     if (!command) return std::nullopt;
-    return split(*command).folder + "/" + applicationProgramFolder + "/" + name;
+    return libexecBeside(*command, name);
 }
 
 int runApplicationProgram(char** argv) {
     auto command = commandPath();
-    auto program = command ? libexecProgram(split(*command).name) : std::nullopt;
-    if (!program) {
+    if (!command) {
         std::fprintf(stderr, "korvel: cannot find the running program: %s\n", std::strerror(errno));
         return 127;
     }
-    ::execv(program->c_str(), argv);
-    std::fprintf(stderr, "korvel: cannot start %s: %s\n", program->c_str(), std::strerror(errno));
+    auto program = libexecBeside(*command, split(*command).name);
+    ::execv(program.c_str(), argv);
+    std::fprintf(stderr, "korvel: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
     return 127;
 }
 

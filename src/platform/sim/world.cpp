@@ -12,6 +12,12 @@ using nlohmann::json;
 
 namespace {
 
+// The members the world serves as platform values, read straight into them. They are most of a
+// world file.
+constexpr const char* spacesMember = "managedDisplaySpaces";
+constexpr const char* windowsMember = "windows";
+constexpr std::string_view valueMembers[] = {spacesMember, windowsMember};
+
 std::optional<std::string> stringMember(const json& object, const char* key) {
     if (object.is_object() && object.contains(key) && object[key].is_string())
         return object[key].get<std::string>();
@@ -133,16 +139,6 @@ std::vector<WorldApplication> applicationsFromJson(const json& j) {
     }
     return applications;
 }
-
-}  // namespace
-
-namespace {
-
-// The members the world serves as platform values, read straight into them. They are most of a
-// world file.
-constexpr const char* spacesMember = "managedDisplaySpaces";
-constexpr const char* windowsMember = "windows";
-constexpr std::string_view valueMembers[] = {spacesMember, windowsMember};
 
 }  // namespace
 
