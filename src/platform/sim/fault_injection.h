@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
     void failCall(int k, int error);
     // Calls are made as usual again; the count starts afresh.
     void disarm();
+    // From now on `fstatfs` names this file system type (a statfs f_type) for every file, so a
+    // test can take the paths another file system would; nullopt: the real one again.
+    void reportFileSystemType(std::optional<long> type) { fileSystemType_ = type; }
+
+    int fstatfs(int fd, struct statfs* info) override;
 
     // Whether the armed failure was handed out.
     bool injected() const { return injected_; }
@@ -30,6 +36,7 @@ private:
     int error_ = 0;
     bool injected_ = false;
     std::vector<std::string> calls_;
+    std::optional<long> fileSystemType_;
 };
 
 }  // namespace sim

@@ -68,6 +68,7 @@ platform::FileResult SimFileSystem::setPermissions(const std::string& macPath, u
     if (calls_.lstat(path.c_str(), &st) != 0) return failure(macPath, errno);
     if (S_ISLNK(st.st_mode))
         return platform::FileError{macPath + ": is a symbolic link; its target is left alone"};
+    if ((st.st_mode & 07777) == mode) return std::nullopt;
     // Should the entry become a link between the look and the change, this refuses it too.
     if (calls_.chmodNoFollow(path.c_str(), mode) != 0) return failure(macPath, errno);
     return std::nullopt;

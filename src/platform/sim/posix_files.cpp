@@ -1,6 +1,8 @@
 #include "platform/sim/posix_files.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 
 #include <cerrno>
 #include <cstring>
@@ -33,20 +35,35 @@ bool writeAll(int fd, const std::string& bytes, SystemCalls& calls) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// Whether the new file must reach the disk before it replaces the target, so that a power cut
+// cannot leave an empty or partly written file where the old one was. ext4 (with its default
+// auto_da_alloc and ordered data) and btrfs write a renamed file's data before they commit a
+// rename that replaces another file, and on tmpfs or ramfs nothing outlives a power cut: there
+// the flush, which costs milliseconds on a disk, buys nothing. Anywhere else, or when the file
+// system cannot be told, the file is flushed.
+bool mustFlushBeforeReplacing(int fd, SystemCalls& calls) {
+    struct statfs info {};
+    if (calls.fstatfs(fd, &info) != 0) return true;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case EXT4_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case RAMFS_MAGIC:
+            return false;
+        default:
+            return true;
+    }
 }
 
-// A folder that cannot be opened for flushing (one without read permission, say) is left as
-// it is; a flush that fails is an input/output failure and is reported.
-int flushFolder(const std::string& path, SystemCalls& calls) {
-    int folder = calls.open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return 0;
-    int error = calls.fsync(folder) != 0 ? errno : 0;
-    calls.close(folder);
-    return error;
+// One folder, made with exactly `mode` or, unless `exactMode`, as `mkdir` makes it under the
+// umask; a folder already there is fine, anything else there is not.
+int makeFolder(const std::string& path, unsigned mode, bool exactMode, SystemCalls& calls) {
+    if (calls.mkdir(path.c_str(), exactMode ? mode : 0777) == 0)
+        return exactMode && calls.chmodNoFollow(path.c_str(), mode) != 0 ? errno : 0;
+    if (errno != EEXIST) return errno;
+    struct stat st {};
+    if (calls.stat(path.c_str(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 }  // namespace
@@ -59,16 +76,13 @@ int writeAtomically(const std::string& path, const std::string& bytes, unsigned 
     // The umask must neither loosen nor tighten what the caller asked for; the file is still
     // empty, so nothing is readable under another mode in between.
     int error = 0;
-    if (calls.fchmod(fd, mode) != 0 || !writeAll(fd, bytes, calls) || calls.fsync(fd) != 0)
+    if (calls.fchmod(fd, mode) != 0 || !writeAll(fd, bytes, calls) ||
+        (mustFlushBeforeReplacing(fd, calls) && calls.fsync(fd) != 0))
         error = errno;
     if (calls.close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && calls.rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
-        calls.unlink(temporary.c_str());
-        return error;
-    }
-    // The rename itself lasts only once the folder is on disk.
-    return flushFolder(folderOf(path), calls);
+    if (error != 0) calls.unlink(temporary.c_str());
+    return error;
 }
 
 int appendTo(const std::string& path, const std::string& bytes, SystemCalls& calls) {
@@ -84,6 +98,9 @@ int createDirectoriesAt(const std::string& path, unsigned mode, ParentFolders pa
     if (path.empty()) return ENOENT;
     auto end = path.find_last_not_of('/');
     if (end == std::string::npos) return 0;  // the root folder
+    // Mostly the folder is there already: one look at it spares a walk down from the root.
+    int error = makeFolder(path.substr(0, end + 1), mode, true, calls);
+    if (error != ENOENT) return error;
     size_t start = 0;
     while (start <= end) {
         size_t slash = path.find('/', start);
@@ -91,17 +108,8 @@ int createDirectoriesAt(const std::string& path, unsigned mode, ParentFolders pa
         std::string partial = path.substr(0, slash);
         start = slash + 1;
         if (partial.empty() || partial.back() == '/') continue;
-        bool isParent = slash <= end;
-        if (isParent && parents == ParentFolders::defaultMode) {
-            if (calls.mkdir(partial.c_str(), 0777) == 0) continue;
-        } else if (calls.mkdir(partial.c_str(), mode) == 0) {
-            if (calls.chmodNoFollow(partial.c_str(), mode) != 0) return errno;
-            continue;
-        }
-        if (errno != EEXIST) return errno;
-        struct stat st {};
-        if (calls.stat(partial.c_str(), &st) != 0) return errno;
-        if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+        bool exactMode = slash > end || parents == ParentFolders::sameMode;
+        if (int failed = makeFolder(partial, mode, exactMode, calls)) return failed;
     }
     return 0;
 }

@@ -15,9 +15,12 @@ namespace sim {
 SystemCalls& directSystemCalls();
 
 // A temporary file beside the target (named as temporary_files.h says), created with `mode` from
-// the start, written, flushed to disk and renamed over the target; then the folder is flushed.
-// On a failure the temporary file is removed and the target is as it was, except when flushing
-// the folder fails: the target is new then, but may not survive a crash.
+// the start, written and renamed over the target: readers, and a process killed at any moment,
+// see the old file or the new one. The new file is flushed to disk before the rename where the
+// file system would not keep a power cut from leaving an empty target. The folder is not
+// flushed, as the platform's atomic write does not: a power cut just after a save may bring
+// back the old file, never a broken one. On a failure the temporary file is removed and the
+// target is as it was.
 int writeAtomically(const std::string& path, const std::string& bytes, unsigned mode,
                     SystemCalls& calls = directSystemCalls());
 // Appends to an existing file.

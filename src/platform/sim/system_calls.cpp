@@ -42,6 +42,11 @@ int SystemCalls::fsync(int fd) {
     return ::fsync(fd);
 }
 
+int SystemCalls::fstatfs(int fd, struct statfs* info) {
+    if (int error = failureFor("fstatfs")) return failWith(error);
+    return ::fstatfs(fd, info);
+}
+
 int SystemCalls::close(int fd) {
     int error = failureFor("close");
     int result = ::close(fd);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
 
 namespace sim {
@@ -17,6 +18,8 @@ public:
     ssize_t read(int fd, void* buffer, size_t size);
     ssize_t write(int fd, const void* bytes, size_t size);
     int fsync(int fd);
+    // Which file system holds `fd`: a test may report another one (see FaultInjection).
+    virtual int fstatfs(int fd, struct statfs* info);
     // Like the system's close, this releases the descriptor even when it reports a failure.
     int close(int fd);
     int fchmod(int fd, mode_t mode);

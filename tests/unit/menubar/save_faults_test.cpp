@@ -28,12 +28,16 @@ protected:
         delegate = &made->delegate;
     }
 
-    // The store files as they were; the rest of the folder stays, so every run makes the same
-    // calls.
+    // The store files as they were, and every mode as a save finds it first: the rest of the
+    // folder stays, so every run makes the same calls.
     void resetFiles() {
-        std::filesystem::create_directories(storeFolder());
+        namespace fs = std::filesystem;
+        fs::create_directories(storeFolder());
         std::ofstream(store->url()) << store::formatMap(namesBefore);
         std::ofstream(store->colourURL()) << store::formatMap(coloursBefore);
+        fs::permissions(storeFolder(), fs::perms(0755));
+        for (auto& entry : fs::directory_iterator(storeFolder()))
+            fs::permissions(entry.path(), fs::perms(0644));
         delegate->refresh();
     }
 

@@ -1,10 +1,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "platform/sim/fault_injection.h"
+#include "platform/sim/posix_files.h"
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -47,6 +52,35 @@ TEST_F(Files, AtomicWriteGivesExactlyTheModeAndLeavesNoTemporaryFile) {
     EXPECT_NE(failed->reason.find("No such file or directory"), std::string::npos);
 }
 
+TEST_F(Files, AtomicWriteFlushesTheNewFileOnlyWhereTheFileSystemCouldLoseTheOldOne) {
+    struct Case {
+        const char* fileSystem;
+        std::optional<long> type;  // nullopt: the file system cannot be told
+        bool flushed;
+    };
+    const Case cases[] = {
+        {"ext4", EXT4_SUPER_MAGIC, false}, {"btrfs", BTRFS_SUPER_MAGIC, false},
+        {"tmpfs", TMPFS_MAGIC, false},     {"xfs", XFS_SUPER_MAGIC, true},
+        {"nfs", NFS_SUPER_MAGIC, true},    {"unknown", std::nullopt, true},
+    };
+    sim::FaultInjection calls;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.fileSystem);
+        calls.reportFileSystemType(c.type);
+        calls.disarm();
+        if (!c.type) {
+            // The look at the file system fails.
+            sim::writeAtomically(folder / "names.json", "{}", 0600, calls);
+            auto made = calls.calls();
+            calls.failCall(static_cast<int>(std::ranges::find(made, "fstatfs") - made.begin()) + 1,
+                           EIO);
+        }
+        EXPECT_EQ(sim::writeAtomically(folder / "names.json", c.fileSystem, 0600, calls), 0);
+        EXPECT_EQ(std::ranges::count(calls.calls(), "fsync"), c.flushed ? 1 : 0);
+        EXPECT_EQ(folder.read("names.json"), c.fileSystem);
+    }
+}
+
 TEST_F(Files, AppendNeedsAnExistingFile) {
     EXPECT_TRUE(files().appendToFile(folder / "log.txt", "a"));
     folder.write("log.txt", "a");
@@ -68,6 +102,7 @@ TEST_F(Files, CreateDirectoriesGivesTheModeToTheFolderOnlyAndLeavesExistingOnes)
     EXPECT_EQ(modeOf(folder / "new/parent"), 0755u);
     EXPECT_EQ(modeOf(folder / "new/parent/child"), 0700u);
     EXPECT_EQ(files().createDirectories(folder / "Library", 0700), std::nullopt);
+    EXPECT_EQ(modeOf(folder / "Library"), 0750u);
     folder.write("plain", "");
     EXPECT_TRUE(files().createDirectories(folder / "plain/sub", 0700));
 }

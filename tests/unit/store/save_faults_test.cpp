@@ -1,4 +1,6 @@
 // A save under failing system calls: each call of the save fails in turn, with each error.
+#include <linux/magic.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,41 +41,46 @@ TEST_F(SaveFaults, AFailureAtAnyStepLeavesTheOldFileOrTheNewOneAndNoTemporaryFil
         {"no map", R"({"d1": 3})", {{"d2", "Work"}}},
     };
     const int errors[] = {EIO, ENOSPC, EACCES};
+    // The home's own file system, and one where the new file is flushed before the rename.
+    const std::optional<long> fileSystems[] = {std::nullopt, XFS_SUPER_MAGIC};
 
     std::set<std::string> failedCalls;
-    for (auto& storeFile : storeFiles) {
-        const auto newBytes = store::formatMap(storeFile.saved);
-        for (int error : errors) {
-            for (int k = 1;; ++k) {
-                std::filesystem::remove_all(home / "Library");
-                if (storeFile.bytes) writeFile(store->url(), *storeFile.bytes);
+    for (auto fileSystem : fileSystems) {
+        faults->reportFileSystemType(fileSystem);
+        for (auto& storeFile : storeFiles) {
+            const auto newBytes = store::formatMap(storeFile.saved);
+            for (int error : errors) {
+                for (int k = 1;; ++k) {
+                    std::filesystem::remove_all(home / "Library");
+                    if (storeFile.bytes) writeFile(store->url(), *storeFile.bytes);
 
-                faults->failCall(k, error);
-                auto result =
-                    store->update(store->url(), [](store::Map& names) { names["d2"] = "Work"; });
-                bool injected = faults->injected();
-                auto calls = faults->calls();
-                faults->disarm();
-                if (!injected) break;
+                    faults->failCall(k, error);
+                    auto result =
+                        store->update(store->url(), [](store::Map& names) { names["d2"] = "Work"; });
+                    bool injected = faults->injected();
+                    auto calls = faults->calls();
+                    faults->disarm();
+                    if (!injected) break;
 
-                failedCalls.insert(calls[k - 1]);
-                SCOPED_TRACE(std::string(storeFile.what) + ", " + std::strerror(error) +
-                             " at call " + std::to_string(k) + ": " + calls[k - 1]);
-                auto stored = storedBytes();
-                EXPECT_TRUE(stored == storeFile.bytes || stored == newBytes) << stored.value_or("");
-                // The caller hears of every save that did not take.
-                if (result.failure) {
-                    EXPECT_FALSE(result.failure->reason.empty());
-                } else {
-                    EXPECT_EQ(stored, newBytes);
+                    failedCalls.insert(calls[k - 1]);
+                    SCOPED_TRACE(std::string(storeFile.what) + ", " + std::strerror(error) +
+                                 " at call " + std::to_string(k) + ": " + calls[k - 1]);
+                    auto stored = storedBytes();
+                    EXPECT_TRUE(stored == storeFile.bytes || stored == newBytes) << stored.value_or("");
+                    // The caller hears of every save that did not take.
+                    if (result.failure) {
+                        EXPECT_FALSE(result.failure->reason.empty());
+                    } else {
+                        EXPECT_EQ(stored, newBytes);
+                    }
+                    EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
                 }
-                EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
             }
         }
     }
     // The table reached every kind of step a save takes.
     for (auto call : {"mkdir", "chmod", "stat", "lstat", "open", "flock", "read", "write", "fchmod",
-                      "fsync", "close", "rename", "opendir"})
+                      "fstatfs", "fsync", "close", "rename", "opendir"})
         EXPECT_TRUE(failedCalls.contains(call)) << call;
 }
 
@@ -82,16 +89,15 @@ TEST_F(SaveFaults, WhatTheSaveItselfCannotDoIsReportedWithTheSystemsReason) {
         const char* call;
         int occurrence;  // counted from the file's own first write
         int error;
-        bool saved;  // the file is new all the same
     };
     const Case cases[] = {
-        {"write", 1, ENOSPC, false},
-        {"fsync", 1, EIO, false},
-        {"close", 1, EIO, false},
-        {"rename", 1, EACCES, false},
-        // The folder's flush: the rename is done but may not outlive a crash.
-        {"fsync", 2, EIO, true},
+        {"write", 1, ENOSPC},
+        {"fsync", 1, EIO},
+        {"close", 1, EIO},
+        {"rename", 1, EACCES},
     };
+    // A file system where the new file is flushed before the rename.
+    faults->reportFileSystemType(XFS_SUPER_MAGIC);
     // Each save starts from the same home, so each makes the same calls.
     auto save = [&] {
         std::filesystem::remove_all(home / "Library");
@@ -116,7 +122,7 @@ TEST_F(SaveFaults, WhatTheSaveItselfCannotDoIsReportedWithTheSystemsReason) {
         faults->disarm();
         ASSERT_TRUE(result.failure);
         EXPECT_EQ(result.failure->reason, store->url() + ": " + std::strerror(c.error));
-        EXPECT_EQ(std::filesystem::exists(store->url()), c.saved);
+        EXPECT_FALSE(std::filesystem::exists(store->url()));
     }
 }
 
