@@ -60,7 +60,7 @@ const fs::path& benchFolder() {
     return folder;
 }
 
-// A home in memory, where flushing a saved file to disk costs nothing: runs there show the
+// A home in memory, where replacing a saved file writes nothing to a disk: runs there show the
 // program's own cost of a save apart from the disk's.
 fs::path memoryHome() {
     static const fs::path home = [] {
@@ -192,8 +192,8 @@ void BM_SetKeyStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_SetKeyStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The same save with the home in memory: what is left of the time once the disk's flush of the
-// saved file and its folder (fsync) costs nothing.
+// The same save with the home in memory: what is left of the time once writing the replaced
+// file out to the disk costs nothing.
 void BM_SetKeyStartupMemoryHome(benchmark::State& state) {
     measureStartup(state, {KORVEL_EXECUTABLE, "--set-key", spaceKey, "Mail"}, false, memoryHome());
 }

@@ -117,19 +117,28 @@ int createDirectoriesAt(const std::string& path, unsigned mode, ParentFolders pa
 std::optional<std::string> readWhole(const std::string& path, SystemCalls& calls) {
     int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
+    // Straight into the text, sized by the file (one more byte, to meet the end): a buffer on
+    // the side costs a copy and fresh pages of memory, which a command's start-up feels. A file
+    // that cannot be sized is read all the same.
+    struct stat st {};
+    std::size_t expected = calls.fstat(fd, &st) == 0 && st.st_size > 0
+                               ? static_cast<std::size_t>(st.st_size) + 1
+                               : 4096;
+    std::string bytes(expected, '\0');
+    std::size_t used = 0;
     for (;;) {
-        ssize_t n = calls.read(fd, buffer, sizeof buffer);
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        ssize_t n = calls.read(fd, bytes.data() + used, bytes.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             calls.close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
     calls.close(fd);
+    bytes.resize(used);
     return bytes;
 }
 

@@ -88,6 +88,11 @@ int SystemCalls::lstat(const char* path, struct stat* info) {
     return ::lstat(path, info);
 }
 
+int SystemCalls::fstat(int fd, struct stat* info) {
+    if (int error = failureFor("fstat")) return failWith(error);
+    return ::fstat(fd, info);
+}
+
 int SystemCalls::flock(int fd, int operation) {
     if (int error = failureFor("flock")) return failWith(error);
     return ::flock(fd, operation);

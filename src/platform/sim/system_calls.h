@@ -30,6 +30,7 @@ public:
     int unlink(const char* path);
     int stat(const char* path, struct stat* info);
     int lstat(const char* path, struct stat* info);
+    int fstat(int fd, struct stat* info);
     int flock(int fd, int operation);
     DIR* opendir(const char* path);
 

@@ -99,7 +99,8 @@ class ValueGatherer {
         // written by a program list names in order, which the hint makes cheap.
         auto& members = frame.dictionary;
         auto count = members.size();
-        auto member = members.try_emplace(members.end(), frame.key, std::forward<Made>(made)...);
+        auto member =
+            members.try_emplace(members.end(), std::move(frame.key), std::forward<Made>(made)...);
         if (members.size() == count) member->second = Value(std::forward<Made>(made)...);
         return true;
     }

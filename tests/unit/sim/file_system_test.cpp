@@ -81,6 +81,23 @@ TEST_F(Files, AtomicWriteFlushesTheNewFileOnlyWhereTheFileSystemCouldLoseTheOldO
     }
 }
 
+TEST_F(Files, ReadingGivesTheWholeFileWhetherOrNotItCanBeSized) {
+    sim::FaultInjection calls;
+    for (std::size_t size : {0, 1, 4095, 4096, 4097, 100000}) {
+        std::string bytes(size, 'x');
+        for (std::size_t i = 0; i < size; i += 997) bytes[i] = static_cast<char>('a' + i % 26);
+        folder.write("file", bytes);
+        for (bool sized : {true, false}) {
+            SCOPED_TRACE(std::to_string(size) + (sized ? " sized" : " unsized"));
+            calls.disarm();
+            if (!sized) calls.failCall(2, EIO);  // the look at the file's size, after the open
+            EXPECT_EQ(sim::readWhole(folder / "file", calls), bytes);
+            EXPECT_EQ(calls.injected(), !sized);
+        }
+    }
+    EXPECT_EQ(sim::readWhole(folder / "missing", calls), std::nullopt);
+}
+
 TEST_F(Files, AppendNeedsAnExistingFile) {
     EXPECT_TRUE(files().appendToFile(folder / "log.txt", "a"));
     folder.write("log.txt", "a");
