@@ -6,12 +6,17 @@
 #include "platform/sim/password_database.h"
 #include "platform/sim/program_paths.h"
 #include "platform/sim/sim_host.h"
+#include "platform/sim/start_up_memory.h"
 
 // The command: runs the script options itself and hands everything else to the application
 // program, so that the calls scripts make on every space change start like a bare process.
 // Without HOME the home folder comes from the password database, which a statically linked
 // program cannot ask; the application program can.
 int main(int argc, char** argv) {
+    // First of all: the option a script runs on every space change is over in a millisecond, and
+    // page faults one by one would be a good part of it. Starting the application costs more
+    // than this anyway.
+    sim::makeStartUpMemoryPresent();
     std::vector<std::string> arguments(argv, argv + argc);
     if (!app::isScriptCommand(arguments) || !sim::homeVariableIsSet())
         return sim::runApplicationProgram(argv);
