@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build and the tests need and the machine lacks.
+# Installs, from Debian's packages, whatever the build and the tests need and the machine lacks,
+# and any further packages named: install-deps.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  # The command is linked with lld, which places the code its options run side by side.
+  lld
   libglib2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-inter
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
   dbus-daemon hyperfine ccache jq
   # The sanitized build and the fuzz targets: clang with its sanitizer and libFuzzer runtimes,
   # and llvm-symbolizer for readable stacks.
   clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
+  "$@"
 )
 
 missing=()
