@@ -38,6 +38,10 @@ Map Store::load(const std::string& url) const {
 platform::FileResult Store::save(const Map& map, const std::string& url) {
     // Always the names file's folder, whatever the target: the colours file lives beside it.
     createFolder();
+    return saveInFolder(map, url);
+}
+
+platform::FileResult Store::saveInFolder(const Map& map, const std::string& url) {
     // A writer killed mid-save leaves its temporary file; nobody else would ever remove it.
     host_.files().removeAbandonedTemporaryFiles(folder_);
     auto result = host_.files().writeFileAtomically(url, formatMap(map), entryMode);
@@ -69,7 +73,7 @@ UpdateResult Store::update(const std::string& url, const std::function<void(Map&
         return result;
     }
     change(map);
-    result.failure = save(map, url);
+    result.failure = saveInFolder(map, url);
     return result;
 }
 

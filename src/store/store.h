@@ -55,6 +55,8 @@ public:
 
 private:
     void createFolder();
+    // save, in a folder already made.
+    platform::FileResult saveInFolder(const Map& map, const std::string& url);
     // Writes the bytes to a new file beside `url`; gives its name, or why it failed.
     UpdateResult keepUnreadable(const std::string& url, const std::string& bytes);
 
