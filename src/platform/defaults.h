@@ -7,6 +7,19 @@
 
 namespace platform {
 
+// How the platform's typed reads of user defaults see a stored value. A preference written from
+// a terminal (`defaults write` without a type) is text, and the platform's number and boolean
+// reads convert it, so the program must too: "30" reads as 30, "YES" as true.
+//
+// A number read: integers and reals as they are, booleans as 1 and 0, text by its leading
+// decimal number (white space before it skipped, anything after it ignored; none gives 0).
+// Anything else reads 0.
+double numberOfDefaultsValue(const Value& value);
+// A boolean read: booleans as they are, numbers true when not zero, the texts "true" and "YES"
+// true and "false" and "NO" false in any letter case, other text by its leading whole number
+// (none gives false). Anything else reads false.
+bool booleanOfDefaultsValue(const Value& value);
+
 // The application's standard user defaults, plus read access to other persistent domains.
 class UserDefaults {
 public:
@@ -17,22 +30,22 @@ public:
     // Absent when the domain does not exist.
     virtual std::optional<Value::Dictionary> persistentDomain(const std::string& name) = 0;
 
-    // Absent, or not a boolean: false.
+    // The platform's typed reads. Absent reads false and 0.
     bool boolean(const std::string& key) {
         auto v = object(key);
-        return v && v->boolean() && *v->boolean();
+        return v && booleanOfDefaultsValue(*v);
     }
-    // The boolean stored under the key, if a boolean is stored there.
+    // The boolean read of the key, when anything is stored under it.
     std::optional<bool> storedBoolean(const std::string& key) {
         auto v = object(key);
-        if (v && v->boolean()) return *v->boolean();
-        return std::nullopt;
+        if (!v) return std::nullopt;
+        return booleanOfDefaultsValue(*v);
     }
-    // Absent, or not a number: 0.
     double number(const std::string& key) {
         auto v = object(key);
-        return v ? v->number().value_or(0) : 0;
+        return v ? numberOfDefaultsValue(*v) : 0;
     }
+    // Text as it is stored; every string the program reads is compared with a text.
     std::optional<std::string> string(const std::string& key) {
         auto v = object(key);
         if (v && v->string()) return *v->string();

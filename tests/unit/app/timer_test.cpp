@@ -45,7 +45,8 @@ TEST_F(TimerTest, TheIdleIntervalHonoursTwoToThirtyChecksASecond) {
     const Case cases[] = {
         {"unset", nullptr, 0.1}, {"0", 0, 0.1},          {"1", 1, 0.1},        {"31", 31, 0.1},
         {"negative", -5, 0.1},   {"2", 2, 0.5},          {"30", 30, 1.0 / 30}, {"12.5", 12.5, 0.08},
-        {"5", 5, 0.2},           {"a string", "5", 0.1},
+        {"5", 5, 0.2},           {"text, as a terminal writes it", "5", 0.2},
+        {"text of no number", "often", 0.1},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

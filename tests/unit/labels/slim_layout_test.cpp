@@ -109,7 +109,9 @@ TEST_F(SlimLayoutTest, CapsuleHeightComesFromTheDefaultsWithinItsRange) {
         {platform::Value(56.5), 56.5},
         {platform::Value(23.9), 40},
         {platform::Value(80.1), 40},
-        {platform::Value("60"), 40},
+        // As a terminal writes it.
+        {platform::Value("60"), 60},
+        {platform::Value("tall"), 40},
     };
     Rect bar{0, 500, 900, 130};
     double groupLeft = (bar.width - total(fourLabels)) / 2;
