@@ -54,10 +54,12 @@ SpaceLabel labelOf(const model::Space& space, const model::DisplayInfo& info,
     return label;
 }
 
-// How far a pill's centre lies from its nearer neighbour's; the row's ends are capped.
+// How far a pill's centre lies from its nearer neighbour's. The cap stands in for a missing
+// neighbour only, at the row's ends; between two neighbours the distance is what it is.
 double availableDistance(const std::vector<Rect>& items, std::size_t i) {
     double toPrevious = i > 0 ? items[i].midX() - items[i - 1].midX() : slimGapCap;
     double toNext = i + 1 < items.size() ? items[i + 1].midX() - items[i].midX() : slimGapCap;
+    if (i > 0 && i + 1 < items.size()) return std::min(toPrevious, toNext);
     return std::min({toPrevious, toNext, slimGapCap});
 }
 

@@ -69,12 +69,33 @@ TEST_F(LegacyLayout, SlimPillsSitInOneRowOverABandSpanningThem) {
     EXPECT_EQ(*labels.band, (Rect{left - 10, 4, right - left + 20, 34}));
 }
 
-TEST_F(LegacyLayout, SlimWidthsAtTheEdges) {
-    EXPECT_EQ(slim({{500, 10, 40, 30}}).pills.at(0).maxWidth, 394);
-    // Crowded items still get 40; a long text is held to the room there is.
+TEST_F(LegacyLayout, SlimMaximumWidthsFollowTheNeighbours) {
+    const struct {
+        const char* what;
+        std::vector<double> centres;
+        std::vector<double> maxWidths;
+    } cases[] = {
+        {"a single item is capped", {520}, {394}},
+        {"near neighbours", {100, 180, 300}, {74, 74, 114}},
+        // The cap stands in for a missing neighbour only.
+        {"a middle item between far neighbours", {100, 700, 1300}, {394, 594, 394}},
+        {"crowded items still get 40", {10, 30, 50}, {40, 40, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Rect> items;
+        for (double centre : c.centres) items.push_back({centre - 10, 10, 20, 30});
+        auto labels = slim(items);
+        std::vector<double> maxWidths;
+        for (auto& pill : labels.pills) maxWidths.push_back(pill.maxWidth);
+        EXPECT_EQ(maxWidths, c.maxWidths);
+    }
+}
+
+TEST_F(LegacyLayout, SlimTextsAndTheBandKeepToTheRoomThereIs) {
+    // A long text is held to the room there is.
     names["U1"] = std::string(60, 'W');
     auto crowded = slim({{0, 10, 20, 30}, {20, 10, 20, 30}, {40, 10, 20, 30}});
-    EXPECT_EQ(crowded.pills[0].maxWidth, 40);
     EXPECT_LE(crowded.band->width, 100);
     // Unnamed, uncoloured and without a text from the bar: the default title.
     names.clear();
