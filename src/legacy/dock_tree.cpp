@@ -22,13 +22,14 @@ struct Item {
     std::string title;
 };
 
-// The list's children that the Dock really draws: a sliver of a point or less is no item.
+// The list's children that the Dock really draws: a sliver of a point or less is no item, and
+// neither is a size that is not a number, which compares false with everything.
 std::vector<Item> usableItems(Accessibility& ax, const AXElementRef& list) {
     std::vector<Item> items;
     for (const auto& child : labels::children(ax, list)) {
         const AXElementRef* element = child.element();
         auto frame = element ? axFrame(ax, *element) : std::nullopt;
-        if (!frame || frame->width <= 1 || frame->height <= 1) continue;
+        if (!frame || !(frame->width > 1) || !(frame->height > 1)) continue;
         auto title = labels::stringAttribute(ax, child, "AXTitle");
         if (!title) title = labels::stringAttribute(ax, child, "AXDescription");
         items.push_back({*frame, title.value_or("")});

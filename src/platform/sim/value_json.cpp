@@ -1,5 +1,6 @@
 #include "platform/sim/value_json.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -26,11 +27,23 @@ bool nestsDeeperThan(const json& j, std::size_t depth) {
 
 namespace {
 
-// [a, b] with two numbers.
+// A coordinate of a point or size: a number, or one of the texts that stand for what JSON
+// cannot write, since the platform's values can hold them.
+std::optional<double> coordinate(const Value& value) {
+    if (auto number = value.number()) return number;
+    auto text = value.string();
+    if (!text) return std::nullopt;
+    if (*text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (*text == "Infinity") return std::numeric_limits<double>::infinity();
+    if (*text == "-Infinity") return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+// [a, b] with two coordinates.
 std::optional<std::pair<double, double>> numberPair(const Value& value) {
     auto array = value.array();
     if (!array || array->size() != 2) return std::nullopt;
-    auto a = (*array)[0].number(), b = (*array)[1].number();
+    auto a = coordinate((*array)[0]), b = coordinate((*array)[1]);
     if (!a || !b) return std::nullopt;
     return std::pair{*a, *b};
 }

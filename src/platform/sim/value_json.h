@@ -34,7 +34,8 @@ bool nestsDeeperThan(const nlohmann::json& json, std::size_t depth);
 bool isTagged(const nlohmann::json& json, const char* tag);
 
 // What an object whose one member is `tag` stands for: {"$point": [x, y]} and
-// {"$size": [w, h]}, with two numbers, are accessibility values; anything else is no geometry.
+// {"$size": [w, h]}, with two numbers ("NaN", "Infinity" or "-Infinity" for what JSON cannot
+// write), are accessibility values; anything else is no geometry.
 std::optional<platform::Value> geometryFromTag(const std::string& tag,
                                                const platform::Value& member);
 

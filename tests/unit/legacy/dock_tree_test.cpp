@@ -52,6 +52,10 @@ TEST_F(DockTree, ItemsWithoutAUsableFrameAreLeftOutAndTextsFallBack) {
     noPosition.erase("AXPosition");
     json sizeAsPoint = item(10, 10, 40, 40, "size as a point");
     sizeAsPoint["AXSize"] = {{"$point", {40, 40}}};
+    json widthNotANumber = item(10, 10, 40, 40, "width not a number");
+    widthNotANumber["AXSize"] = {{"$size", {"NaN", 40}}};
+    json heightNotANumber = item(10, 10, 40, 40, "height not a number");
+    heightNotANumber["AXSize"] = {{"$size", {40, "NaN"}}};
     json unreadableTitle = item(200, 10, 40, 40, {{"$error", -25212}});
     unreadableTitle["AXDescription"] = "described";
     json neither = item(300, 10, 40, 40, 7);
@@ -61,7 +65,8 @@ TEST_F(DockTree, ItemsWithoutAUsableFrameAreLeftOutAndTextsFallBack) {
 
     auto bars = barsIn(json::array(
         {group("mc", {list({item(10, 10, 1, 40, "thin"), item(10, 10, 40, 1, "flat"), noPosition,
-                            sizeAsPoint, unreadableTitle, neither, sameEdgeFirst, sameEdgeSecond}),
+                            sizeAsPoint, widthNotANumber, heightNotANumber, unreadableTitle,
+                            neither, sameEdgeFirst, sameEdgeSecond}),
                       list(json::array({item(10, 10, 1, 1, "nothing usable")}))})}));
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].titles, (std::vector<std::string>{"described", "", "first", "second"}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/sim/value_text.h"
 
 using nlohmann::json;
@@ -27,6 +29,12 @@ const MappingCase mappingCases[] = {
          Value(Value::Dictionary{{"a", Value(Value::Dictionary{{"b", Value(2)}})}})},
         {"{\"$point\": [3, 4.5]}", Value(platform::AXPointValue{{3, 4.5}})},
         {"{\"$size\": [10, 20]}", Value(platform::AXSizeValue{{10, 20}})},
+        // What JSON cannot write, a platform size can hold.
+        {"{\"$size\": [\"-Infinity\", \"Infinity\"]}",
+         Value(platform::AXSizeValue{{-std::numeric_limits<double>::infinity(),
+                                      std::numeric_limits<double>::infinity()}})},
+        {"{\"$size\": [\"wide\", 20]}",
+         Value(Value::Dictionary{{"$size", Value(Value::Array{Value("wide"), Value(20)})}})},
         // Malformed or crowded tags are ordinary objects.
         {"{\"$point\": [3]}", Value(Value::Dictionary{{"$point", Value(Value::Array{Value(3)})}})},
         {"{\"$size\": [1, 2], \"x\": 1}",
