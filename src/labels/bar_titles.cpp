@@ -53,4 +53,13 @@ bool slimStyleIsTab(platform::UserDefaults& defaults) {
     return defaults.string("slimStyle") == "tab";
 }
 
+const std::vector<std::string>* cachedTitlesFor(const std::vector<std::vector<std::string>>& cached,
+                                                std::size_t count, std::size_t rank) {
+    std::vector<const std::vector<std::string>*> fitting;
+    for (const auto& titles : cached)
+        if (titles.size() == count) fitting.push_back(&titles);
+    if (fitting.size() == 1) return fitting.front();
+    return rank < fitting.size() ? fitting[rank] : nullptr;
+}
+
 }  // namespace labels

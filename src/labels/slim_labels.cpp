@@ -32,8 +32,13 @@ std::vector<std::string> AppDelegate::slimLabels(const model::DisplayInfo& info)
     }
 
     // The read just started is not waited for: this tick works from what is cached.
-    for (const auto& titles : barTitles)
-        if (titles.size() == info.spaces.size()) return titles;
+    auto count = info.spaces.size();
+    auto self = std::ranges::find(displays, info.identifier, &model::DisplayInfo::identifier);
+    auto rank = std::count_if(displays.begin(), self, [&](const model::DisplayInfo& display) {
+        return display.spaces.size() == count;
+    });
+    if (auto titles = labels::cachedTitlesFor(barTitles, count, static_cast<std::size_t>(rank)))
+        return *titles;
     const bool onlyDesktops =
         !info.spaces.empty() &&
         std::all_of(info.spaces.begin(), info.spaces.end(), [](auto& s) { return s.isDesktop; });

@@ -106,6 +106,52 @@ TEST_F(SlimLabels, AnswersTheFirstCachedListThatFitsElseDefaultTitlesOfDesktopsO
     }
 }
 
+TEST_F(SlimLabels, DisplaysWithEqualCountsTakeTheirOwnListsInTurn) {
+    auto displayNamed = [](const std::string& id) {
+        return model::DisplayInfo{id, {space(id + " 1"), space(id + " 2")}, ""};
+    };
+    const auto d1 = displayNamed("D1"), d2 = displayNamed("D2"), d3 = displayNamed("D3");
+    const model::DisplayInfo three{"D0", {space("a"), space("b"), space("c")}, ""};
+    struct Case {
+        const char* what;
+        std::vector<model::DisplayInfo> displays;
+        std::vector<Labels> cached;
+        std::vector<Labels> labels;  // per display, in order
+    };
+    const Case cases[] = {
+        {"two displays, two lists",
+         {d1, d2},
+         {{"x1", "x2"}, {"y1", "y2"}},
+         {{"x1", "x2"}, {"y1", "y2"}}},
+        {"three displays, three lists",
+         {d1, d2, d3},
+         {{"x1", "x2"}, {"y1", "y2"}, {"z1", "z2"}},
+         {{"x1", "x2"}, {"y1", "y2"}, {"z1", "z2"}}},
+        {"another count between them does not count",
+         {d1, three, d2},
+         {{"x1", "x2"}, {"a", "b", "c"}, {"y1", "y2"}},
+         {{"x1", "x2"}, {"a", "b", "c"}, {"y1", "y2"}}},
+        {"one list for two displays: both take it",
+         {d1, d2},
+         {{"x1", "x2"}},
+         {{"x1", "x2"}, {"x1", "x2"}}},
+        {"three displays, two lists: the third has none of its own",
+         {d1, d2, d3},
+         {{"x1", "x2"}, {"y1", "y2"}},
+         {{"x1", "x2"}, {"y1", "y2"}, {"D3 1", "D3 2"}}},
+    };
+    auto r = rig(threeDesktops());
+    auto& delegate = r->delegate;
+    delegate.titlesFetchInFlight = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        delegate.displays = c.displays;
+        delegate.barTitles = c.cached;
+        for (std::size_t i = 0; i < c.displays.size(); ++i)
+            EXPECT_EQ(delegate.slimLabels(c.displays[i]), c.labels[i]) << "display " << i;
+    }
+}
+
 TEST_F(SlimLabels, AReadOutlivingItsDelegateTouchesNothing) {
     auto r = rig(withBarTitles({"Work", "Mail", "Play"}));
     {
