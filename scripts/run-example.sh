@@ -32,7 +32,7 @@ if [ "${1:-}" = "--legacy" ]; then
   shift
 else
   worlds=examples/worlds/mission-control
-  phases="closed opening collapsed expanded two-displays closed"
+  phases="closed opening collapsed expanded two-displays display-above closed"
 fi
 
 if [ $# -gt 0 ]; then

@@ -58,8 +58,9 @@ struct Labels {
 // the thumbnail.
 Labels thumbnailLabels(const labels::BarScan& candidate, const model::DisplayInfo& info,
                        const store::Map& names, const store::Map& colours) {
-    double bottom = 0;
-    for (auto& item : candidate.items) bottom = std::max(bottom, item.maxY());
+    // A display above the main one has only negative y, so the lowest bottom starts from the
+    // first item, not from 0.
+    double bottom = std::ranges::max(candidate.items, {}, &platform::Rect::maxY).maxY();
     Labels result{{candidate.bar.minX(), bottom - stripHeight, candidate.bar.width, stripHeight},
                   std::nullopt,
                   {}};

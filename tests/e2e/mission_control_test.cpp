@@ -95,23 +95,39 @@ TEST_F(MissionControlRun, LabelsFollowTheBarFromOpeningToClosing) {
         << result.output;
 }
 
-TEST_F(MissionControlRun, TwoDisplaysEachGetTheirOwnOverlay) {
+TEST_F(MissionControlRun, TwoDisplaysEachGetTheirOwnOverlayWhereverTheSecondIs) {
     ASSERT_EQ(korvel.run({"--set-key", "E0000000-0000-4000-8000-000000000002", "Home"}).exitStatus,
               0);
     auto application = korvel.start({});
-    korvel.setWorld(phase("two-displays"));
-    ASSERT_TRUE(e2e::eventually(
-        [&] {
-            auto state = e2e::readJSON(korvel.stateFile());
-            if (!state || !state->contains("windows")) return false;
-            std::set<std::vector<std::string>> shown;
-            for (auto& w : (*state)["windows"])
-                if (w["visible"] == true) shown.insert(texts(w));
-            return shown == std::set<std::vector<std::string>>{
-                                {"Mail", "Desktop 2", "Desktop 3", "Safari"}, {"Home"}};
-        },
-        5s))
-        << e2e::readFile(korvel.stateFile());
+    // Beside the main display, then above it, where every y of the second display is negative:
+    // its thumbnails end 850 points above the main display's top, 1832 above its bottom.
+    const struct {
+        const char* phase;
+        json homeFrame;
+    } arrangements[] = {{"two-displays", {1512, 982 - 230, 1920, 26}},
+                        {"display-above", {0, 982 + 850, 1920, 26}}};
+    for (const auto& arrangement : arrangements) {
+        SCOPED_TRACE(arrangement.phase);
+        korvel.setWorld(phase(arrangement.phase));
+        json homeFrame;
+        EXPECT_TRUE(e2e::eventually(
+            [&] {
+                auto state = e2e::readJSON(korvel.stateFile());
+                if (!state || !state->contains("windows")) return false;
+                std::set<std::vector<std::string>> shown;
+                for (auto& w : (*state)["windows"]) {
+                    if (w["visible"] != true) continue;
+                    shown.insert(texts(w));
+                    if (texts(w) == std::vector<std::string>{"Home"}) homeFrame = w["frame"];
+                }
+                return shown == std::set<std::vector<std::string>>{
+                                    {"Mail", "Desktop 2", "Desktop 3", "Safari"}, {"Home"}} &&
+                       homeFrame == arrangement.homeFrame;
+            },
+            5s))
+            << e2e::readFile(korvel.stateFile());
+        EXPECT_EQ(homeFrame, arrangement.homeFrame);
+    }
     application.signal(SIGTERM);
     application.wait(5s);
 }

@@ -1,6 +1,7 @@
 // The slim-bar watch loop driven through scripted window lists and a hand-moved clock.
 #include "labels/overlay_view.h"
 #include "unit/app/delegate_rig.h"
+#include "unit/app/display_arrangements.h"
 
 namespace {
 
@@ -228,6 +229,40 @@ TEST_F(WatchLoopTest, AThumbnailCountThatDisagreesWithTheSpacesReadsTheDisplaysA
     EXPECT_TRUE(pillTexts(*r, 1).empty());
     tickWith(*r, calm(bar(0, {100, 400, 700, 1000})));
     EXPECT_EQ(pillTexts(*r, 1), (std::vector<std::string>{"Mail", "Desktop 3"}));
+}
+
+TEST_F(WatchLoopTest, LabelsLandOnTheirDisplayWhereverItIsPlaced) {
+    using namespace display_arrangements;
+    for (const auto& arrangement : arrangements) {
+        const Rect& second = arrangement.second;
+        for (bool expanded : {true, false}) {
+            SCOPED_TRACE(std::string(arrangement.what) + (expanded ? ", expanded" : ", collapsed"));
+            world = twoDisplayWorld(second, 27);
+            auto r = rig(world);
+            r->store.save({{"V1", "Mail"}, {"V3", "Code"}}, r->store.url());
+            r->delegate.refresh();
+
+            // The bar along the display's top; thumbnails 40 below it, 120 high.
+            Rect barRect{second.x, second.y, second.width, expanded ? 200.0 : 150.0};
+            json windows = json::array(
+                {dock(), window("WindowManager", 14,
+                                bounds(barRect.x, barRect.y, barRect.width, barRect.height))});
+            if (expanded)
+                for (double x : threeItems)
+                    windows.push_back(window("WindowManager", 15,
+                                             bounds(second.x + x, second.y + 40, 200, 120)));
+            tickWith(*r, windows);
+            ASSERT_TRUE(r->delegate.missionControlOpen);
+
+            auto& overlay = r->delegate.overlays.at(2);
+            // Expanded: a 26-high strip ending at the thumbnails' bottom. Collapsed: the
+            // capsule strip, 48 high, 29 below the bar's top.
+            Rect strip = expanded ? Rect{second.x, second.y + 160 - 26, second.width, 26}
+                                  : Rect{second.x, second.y + 29, second.width, 48};
+            EXPECT_EQ(overlay.window->frame(), windowFrameOf(strip));
+            expectOnSecondDisplay(second, *overlay.window, overlay.view->pills());
+        }
+    }
 }
 
 }  // namespace

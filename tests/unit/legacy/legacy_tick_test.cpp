@@ -2,6 +2,7 @@
 // trees and a hand-moved clock.
 #include "labels/overlay_view.h"
 #include "unit/app/delegate_rig.h"
+#include "unit/app/display_arrangements.h"
 #include "unit/legacy/dock_worlds.h"
 
 namespace {
@@ -163,6 +164,40 @@ TEST_F(LegacyTick, ACountMismatchRefreshesAndShowsNothing) {
     EXPECT_NE(log().find("count mismatch: bar has 2, desktops 3"), std::string::npos);
 }
 
+TEST_F(LegacyTick, ACountMismatchRecoversThroughTheRefreshAlone) {
+    // The delegate here observes nothing, so no notification of a new desktop can reach it: only
+    // the refresh the mismatch asks for reads the fourth desktop.
+    auto r = started();
+    show(*r, json::array({slimBar(threeItems)}));
+    readAfter(*r);
+    readAfter(*r);
+    ASSERT_EQ(texts(*r).size(), 3u);
+
+    // A desktop added while Mission Control shows.
+    auto spaces = json::array({desktop("U1"), desktop("U2"), desktop("U3"), desktop("U4")});
+    world["managedDisplaySpaces"] = json::array({display("D1", spaces, "U1")});
+    show(*r, json::array({slimBar({300, 500, 700, 900})}));
+    readAfter(*r);
+    readAfter(*r);
+    EXPECT_TRUE(texts(*r).empty());
+    EXPECT_NE(log().find("count mismatch: bar has 4, desktops 3"), std::string::npos);
+    readAfter(*r);
+    EXPECT_EQ(texts(*r), (std::vector<std::string>{"Mail", "Desktop 2", "Desktop 3", "Desktop 4"}));
+}
+
+TEST_F(LegacyTick, AReportWaitsForASettledBarOrSixTenthsOfASecond) {
+    auto r = started();
+    show(*r, json::array({slimBar(threeItems)}));
+    // Both readings start before any settled one and within 0.6 s of the opening.
+    readAfter(*r);
+    readAfter(*r);
+    EXPECT_TRUE(r->delegate.legacyStable);
+    EXPECT_EQ(log().find("state "), std::string::npos) << log();
+    // Settled, 0.2 s after the opening: this reading brings the report.
+    readAfter(*r);
+    EXPECT_NE(log().find("state slim\ndock top-level: "), std::string::npos) << log();
+}
+
 TEST_F(LegacyTick, NothingWithoutThePermission) {
     world["accessibilityTrusted"] = false;
     auto r = started();
@@ -254,6 +289,45 @@ TEST_F(LegacyDraw, ABarOffEveryScreenIsPassedOver) {
     d.legacyBars = {bar(5000, 3)};
     d.legacyDraw();
     EXPECT_TRUE(d.overlays.empty());
+}
+
+TEST_F(LegacyDraw, LabelsLandOnTheirDisplayWhereverItIsPlaced) {
+    using namespace display_arrangements;
+    for (const auto& arrangement : arrangements) {
+        const Rect& second = arrangement.second;
+        for (bool slim : {true, false}) {
+            SCOPED_TRACE(std::string(arrangement.what) + (slim ? ", slim" : ", full"));
+            auto machine = twoDisplayWorld(second, 26);
+            for (const char* key : {"bundle", "runningApplications", "windows"})
+                machine[key] = world[key];
+            auto r = rig(machine);
+            r->store.save({{"V1", "Mail"}, {"V3", "Code"}}, r->store.url());
+            r->delegate.refresh();
+            auto& d = r->delegate;
+            d.missionControlOpen = true;
+            d.legacyStable = true;
+
+            // The bar along the second display's top, in accessibility coordinates.
+            legacy::LegacyBar reading{{second.x, second.y, 1000, 70}, {}, {}};
+            for (int i = 0; i < 3; ++i) {
+                reading.items.push_back(
+                    {second.x + 100 + 200.0 * i, second.y + 20, 150, slim ? 30.0 : 130.0});
+                reading.titles.push_back("");
+            }
+            d.legacyBars = {reading};
+            d.legacyDraw();
+
+            auto& overlay = d.overlays.at(2);
+            auto frame = overlay.window->frame();
+            EXPECT_EQ(frame.minX(), second.x);
+            EXPECT_EQ(frame.width, second.width);
+            // Slim: the window's middle on the items' middle, 35 below the bar's top.
+            if (slim) {
+                EXPECT_EQ(frame, windowFrameOf({second.x, second.y + 35 - 21, second.width, 42}));
+            }
+            expectOnSecondDisplay(second, *overlay.window, overlay.view->pills());
+        }
+    }
 }
 
 }  // namespace
