@@ -156,4 +156,29 @@ TEST_F(LegacyRun, NoLabelsWithoutThePermission) {
     application.wait(5s);
 }
 
+TEST_F(LegacyRun, ThePermissionGrantedLaterClearsTheWarningWithinASecondOrSo) {
+    auto untrusted = legacyWorld("closed");
+    untrusted["accessibilityTrusted"] = false;
+    // The explanation shown at launch is put off, as a user would.
+    untrusted["answers"] = {{"alerts", {{{"message", "One step to finish"}, {"button", 2}}}}};
+    korvel.setWorld(untrusted);
+    auto application = korvel.start({});
+    auto statusTitle = [&] {
+        auto state = e2e::readJSON(korvel.stateFile());
+        return state ? state->value("/statusItem/title"_json_pointer, std::string()) : "";
+    };
+    ASSERT_TRUE(e2e::eventually([&] { return statusTitle() == " Needs permission"; }, 5s))
+        << e2e::readFile(korvel.stateFile());
+
+    // Granting the permission changes nothing the host announces; the watch loop's own
+    // once-a-second check has to notice it.
+    auto trusted = untrusted;
+    trusted["accessibilityTrusted"] = true;
+    korvel.setWorld(trusted);
+    EXPECT_TRUE(e2e::eventually([&] { return statusTitle() == " Mail"; }, 3s))
+        << e2e::readFile(korvel.stateFile());
+    application.signal(SIGTERM);
+    application.wait(5s);
+}
+
 }  // namespace
