@@ -9,6 +9,8 @@ packages=(
   lld
   libglib2.0-dev libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev fonts-inter
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
+  # Unicode's grapheme clusters, which the accessibility report counts.
+  libutf8proc-dev
   dbus-daemon hyperfine ccache jq
   # The sanitized build and the fuzz targets: clang with its sanitizer and libFuzzer runtimes,
   # and llvm-symbolizer for readable stacks.

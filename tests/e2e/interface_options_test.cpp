@@ -134,6 +134,31 @@ TEST_F(Preview, DrawsTheLabelsOverThePictureAtTwoPixelsToThePoint) {
     EXPECT_TRUE(test::nearly(at(*pixels, 200, 45), redBytes)) << at(*pixels, 200, 45);
 }
 
+TEST_F(Preview, ThePictureIsOpaqueUpToItsEdges) {
+    korvel.setWorld(desktops(1));
+    auto background = picture({200, 20}, green);
+
+    auto result = korvel.run({"--preview", background.string(), out().string(), "A"});
+    ASSERT_EQ(result.exitStatus, 0) << result.output << result.errors;
+
+    auto pixels = preview();
+    ASSERT_TRUE(pixels);
+    // In pixels the picture covers the top 40 rows of all 400 columns, well above the labels.
+    const int right = 399, bottom = 39;
+    auto expectGreen = [&](int x, int y) {
+        EXPECT_EQ(test::bytes(pixels->pixel(x, y)), greenBytes) << x << "," << y;
+    };
+    for (int x = 0; x <= right; ++x) {
+        expectGreen(x, 0);
+        expectGreen(x, bottom);
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        expectGreen(0, y);
+        expectGreen(right, y);
+    }
+    EXPECT_EQ(at(*pixels, 0, 20), transparent);
+}
+
 TEST_F(Preview, ReadsAJpegPictureAsWideAsItsPixels) {
     korvel.setWorld(desktops(1));
     auto jpeg = fs::path(KORVEL_SOURCE_DIR) / "tests/e2e/fixtures/blue-200x60.jpg";

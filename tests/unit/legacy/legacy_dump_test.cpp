@@ -1,4 +1,5 @@
-// The accessibility report: what it shows of the tree, what it hides, and where it stops.
+// The accessibility report: what it shows of the tree, what it hides, and where it stops;
+// texts in it shown only by their length in characters.
 #include "legacy/legacy_dump.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "legacy/grapheme_count.h"
 #include "platform/sim/sim_host.h"
 #include "support/files.h"
 #include "unit/legacy/dock_worlds.h"
@@ -33,15 +35,45 @@ TEST(SafeText, FixedLabelsQuotedEverythingElseOnlyByLength) {
         {"Desktop", "<7 chars>"},
         {"Desktop 3 ", "<10 chars>"},
         {"Mail", "<4 chars>"},
-        // Counted as a person sees them: a combining accent, a flag, a family joined by
-        // zero-width joiners and a thumb with its skin tone are one character each.
-        {"Cafe\xCC\x81", "<4 chars>"},
-        {"\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7!", "<2 chars>"},
-        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", "<1 chars>"},
-        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD ok", "<4 chars>"},
+        // Characters as a person sees them, not bytes or code points.
+        {"Cafe\u0301 \U0001F44D\U0001F3FD", "<6 chars>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(legacy::safe(c.text), c.shown) << c.text.value_or("(absent)");
+}
+
+TEST(GraphemeCount, CountsWhatAPersonSeesAsOneCharacter) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"ASCII", "Mail 12", 7},
+        {"a combining accent", "Cafe\u0301", 4},
+        {"two combining marks on one letter", "a\u0323\u0302b", 2},
+        {"Thai vowel and tone mark", "\u0E17\u0E35\u0E48", 1},
+        {"kana with a combining voiced mark", "\u304B\u3099", 1},
+        {"a syllable of conjoining jamo", "\u1112\u1161\u11AB", 1},
+        {"carriage return and line feed", "\r\n", 1},
+        {"a joiner between letters joins nothing", "a\u200Db", 2},
+        {"thumb with a skin tone", "\U0001F44D\U0001F3FD", 1},
+        {"two flags", "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 2},
+        {"a lone regional indicator", "\U0001F1EB", 1},
+        {"a flag and a lone regional indicator", "\U0001F1EB\U0001F1F7\U0001F1E9", 2},
+        {"a family joined by zero-width joiners", "\U0001F468\u200D\U0001F469\u200D\U0001F467", 1},
+        {"a heart with its emoji presentation", "\u2764\uFE0F!", 2},
+        // Each ill-formed byte is a replacement character of its own.
+        {"a stray byte", "a\xFFz", 3},
+        {"stray continuation bytes", "\x80\x80", 2},
+        {"a cut-off sequence", "\xE3\x81", 2},
+        {"an overlong slash", "\xC0\xAF", 2},
+        {"an encoded surrogate", "\xED\xA0\x80", 3},
+        {"past the last code point", "\xF4\x90\x80\x80", 4},
+        {"a combining accent after a stray byte", "\xFF\u0301", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(legacy::graphemeCount(c.text), c.count) << c.what;
 }
 
 TEST(SafeText, ALongRunOfDigitsIsStillOneLabel) {

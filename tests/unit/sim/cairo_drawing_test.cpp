@@ -298,6 +298,33 @@ TEST_F(CairoDrawing, RunsCarryTheirColourAndBaselineOffset) {
     EXPECT_TRUE(blackInH);
 }
 
+TEST_F(CairoDrawing, AnOpaquePictureScaledUpIsOpaqueToItsEdgesAndNoFurther) {
+    // The smoothing filter reads past the picture's edge pixels: that must not blend the empty
+    // canvas into the outer rows and columns, nor spread the picture beyond its rectangle.
+    constexpr platform::Colour green{0.2, 0.6, 0.4, 1};
+    auto picture = drawing().makeBitmap(8, 5, {8, 5});
+    picture->render([&](platform::GraphicsContext& context) {
+        context.fill(platform::Path::roundedRect({0, 0, 8, 5}, 0, 0), green);
+    });
+    auto bitmap = drawnFlipped({14, 9}, [&](platform::GraphicsContext& context) {
+        picture->draw(context, {3, 2, 8, 5});
+    });
+    keep(*bitmap, "sim-scaled-picture");
+
+    // In pixels, two to the point: the picture covers columns 6 to 21 and rows 4 to 13.
+    const int left = 6, top = 4, right = 21, bottom = 13;
+    for (int y = top - 1; y <= bottom + 1; ++y) {
+        for (int x = left - 1; x <= right + 1; ++x) {
+            bool inside = x >= left && x <= right && y >= top && y <= bottom;
+            auto pixel = test::bytes(bitmap->pixel(x, y));
+            if (inside)
+                EXPECT_EQ(pixel, test::bytes(green)) << x << "," << y;
+            else
+                EXPECT_EQ(pixel.alpha, 0) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(CairoDrawing, PngRoundTripKeepsPixelSizeAndColours) {
     auto bitmap = drawing().makeBitmap(400, 260, {200, 130});
     bitmap->render([](platform::GraphicsContext& context) {

@@ -214,6 +214,9 @@ void CairoContext::drawSurface(cairo_surface_t* surface, platform::Rect rect) {
     cairo_scale(cairo_, rect.width / pixelsWide, rect.height / pixelsHigh);
     cairo_set_source_surface(cairo_, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_GOOD);
+    // The filter reads past the outer pixels when it scales: padding gives it more of the same
+    // there, where by default it would blend in transparency and leave the edges part see-through.
+    cairo_pattern_set_extend(cairo_get_source(cairo_), CAIRO_EXTEND_PAD);
     cairo_rectangle(cairo_, 0, 0, pixelsWide, pixelsHigh);
     cairo_fill(cairo_);
     cairo_restore(cairo_);
