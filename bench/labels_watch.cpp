@@ -109,7 +109,7 @@ struct Program {
             std::make_unique<app::AppDelegate>(app::AppContext{*host, *store, *legacy, *diag});
         delegate->refresh();
         store::Map names;
-        for (auto& display : delegate->displays)
+        for (auto& display : delegate->desktops().displays)
             for (auto& space : display.spaces) names[space.key] = "Project " + space.key.substr(36);
         store->save(names, store->url());
     }
@@ -125,24 +125,24 @@ struct Program {
 
 void BM_IdleTickUnchangedWindowList(benchmark::State& state) {
     Program program(false);
-    program.delegate->tick();  // the first look at the window list opens a watch window
+    program.delegate->watchLoop().tick();  // the first look at the window list opens a watch window
     program.clock->advance(0.7);
-    program.delegate->tick();  // the watch window is over: the last full scan for 0.5 s
+    program.delegate->watchLoop().tick();  // the watch window is over: the last full scan for 0.5 s
     for (auto _ : state) {
         program.clock->advance(1e-6);  // never 0.5 s on: the cheap gate ends every tick
-        program.delegate->tick();
+        program.delegate->watchLoop().tick();
     }
 }
 BENCHMARK(BM_IdleTickUnchangedWindowList)->Unit(benchmark::kNanosecond);
 
 void BM_OpenTickTwoDisplaysNothingChanged(benchmark::State& state) {
     Program program(true);
-    program.delegate->tick();  // opens and draws once
-    program.delegate->tick();
-    if (program.delegate->overlays.size() != 2) state.SkipWithError("the labels did not show");
+    program.delegate->watchLoop().tick();  // opens and draws once
+    program.delegate->watchLoop().tick();
+    if (program.delegate->watchLoop().overlays().pairs().size() != 2) state.SkipWithError("the labels did not show");
     for (auto _ : state) {
         program.clock->advance(1.0 / 60);
-        program.delegate->tick();
+        program.delegate->watchLoop().tick();
     }
 }
 BENCHMARK(BM_OpenTickTwoDisplaysNothingChanged)->Unit(benchmark::kMicrosecond);

@@ -114,16 +114,18 @@ void BM_LegacyDrawTwoDisplaysNothingChanged(benchmark::State& state) {
     auto& delegate = *program.delegate;
     delegate.refresh();
     store::Map names;
-    for (auto& display : delegate.displays)
+    for (auto& display : delegate.desktops().displays)
         for (auto& space : display.spaces) names[space.key] = "Project " + space.key.substr(36);
     program.store->save(names, program.store->url());
     delegate.refresh();
-    delegate.missionControlOpen = true;
-    delegate.legacyBars = legacy::legacySpacesBars(*program.host, false);
-    delegate.legacyStable = true;
-    delegate.legacyDraw();  // makes the overlays and draws once
-    if (delegate.overlays.size() != 2) state.SkipWithError("the labels did not show");
-    for (auto _ : state) delegate.legacyDraw();
+    delegate.watchLoop().setMissionControlOpen(true);
+    auto& watch = delegate.legacyWatch();
+    auto bars = legacy::legacySpacesBars(*program.host, false);
+    watch.readingDone(bars, std::nullopt, "slim");
+    watch.readingDone(bars, std::nullopt, "slim");  // settled: makes the overlays and draws once
+    if (delegate.watchLoop().overlays().pairs().size() != 2)
+        state.SkipWithError("the labels did not show");
+    for (auto _ : state) watch.legacyDraw();
 }
 BENCHMARK(BM_LegacyDrawTwoDisplaysNothingChanged)->Unit(benchmark::kMicrosecond);
 

@@ -5,8 +5,6 @@
 
 #include "app/build_stamp.h"
 #include "app/launch_line.h"
-#include "app/mission_control_notifications.h"
-#include "labels/overlay_view.h"
 #include "menubar/move_to_applications.h"
 #include "model/read_displays.h"
 
@@ -14,12 +12,10 @@ namespace app {
 
 namespace {
 
-constexpr char idleChecksPerSecondKey[] = "idleChecksPerSecond";
 constexpr char accessibilityAskedForBuildKey[] = "accessibilityAskedForBuild";
 constexpr char statusFileName[] = "status.txt";
 constexpr unsigned statusFileMode = 0600;
 
-constexpr double defaultIdleInterval = 0.1;
 constexpr double asleepInterval = 2.0;
 constexpr double explanationDelay = 0.6;
 
@@ -36,57 +32,45 @@ double toleranceFor(double interval) {
 }  // namespace
 
 AppDelegate::AppDelegate(AppContext context)
-    : statusItem(context.host.ui().makeStatusItem()),
-      trace(context.trace),
-      host_(context.host),
+    : host_(context.host),
       store_(context.store),
       legacy_(context.legacy),
       diag_(context.diag),
-      traceOutput_(*context.traceOutput),
-      privateSpace_(context.host.windowServer()) {}
+      statusMenu_(context.host, context.store, *this),
+      watchLoop_(context.host, *this, context.diag, context.trace, *context.traceOutput),
+      legacyWatch_(context.host, context.legacy, context.diag, *this, watchLoop_) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
     if (menubar::MoveToApplications::offerIfNeeded(host_)) return;
 
-    auto menu = std::make_shared<platform::Menu>();
-    menu->needsUpdate = [weak = weakSelf()](platform::Menu& opening) {
-        if (auto self = weak.lock()) self->menuNeedsUpdate(opening);
-    };
-    statusItem->setMenu(menu);
-
+    statusMenu_.attachMenu();
     store_.lockDown();
     refresh();
     diag_.log(launchLine(host_.processInfo().operatingSystemVersion(), legacy_.active(),
                          host_.accessibility().isProcessTrusted(), host_.screens().screens(),
-                         displays));
+                         desktops_.displays));
     observeNotifications();
     schedule(idleInterval());
     observeSleepAndWake();
     askForAccessibilityOncePerBuild();
 }
 
-std::function<void()> AppDelegate::whileAlive(void (AppDelegate::*action)()) const {
-    return [weak = weakSelf(), action] {
-        if (auto self = weak.lock()) (self.get()->*action)();
-    };
-}
-
 void AppDelegate::observeNotifications() {
     namespace name = platform::notification;
     host_.workspaceNotifications().addObserver(name::activeSpaceDidChange,
-                                               whileAlive(&AppDelegate::refresh));
+                                               lifetime_.guard([this] { refresh(); }));
     host_.applicationNotifications().addObserver(name::screenParametersDidChange,
-                                                 whileAlive(&AppDelegate::screensChanged));
+                                                 lifetime_.guard([this] { screensChanged(); }));
     host_.distributedNotifications().addObserver(store::changedNotification,
-                                                 whileAlive(&AppDelegate::refresh));
+                                                 lifetime_.guard([this] { refresh(); }));
 }
 
 void AppDelegate::observeSleepAndWake() {
     namespace name = platform::notification;
     host_.workspaceNotifications().addObserver(name::screensDidSleep,
-                                               whileAlive(&AppDelegate::screenSlept));
+                                               lifetime_.guard([this] { screenSlept(); }));
     host_.workspaceNotifications().addObserver(name::screensDidWake,
-                                               whileAlive(&AppDelegate::screenWoke));
+                                               lifetime_.guard([this] { screenWoke(); }));
 }
 
 void AppDelegate::askForAccessibilityOncePerBuild() {
@@ -96,22 +80,22 @@ void AppDelegate::askForAccessibilityOncePerBuild() {
     if (defaults.string(accessibilityAskedForBuildKey) == stamp) return;
     defaults.set(accessibilityAskedForBuildKey, stamp);
     if (legacy_.active()) {
-        host_.eventLoop().scheduleOnce(explanationDelay,
-                                       whileAlive(&AppDelegate::explainPermission));
+        host_.eventLoop().scheduleOnce(explanationDelay, lifetime_,
+                                       [this] { statusMenu_.explainPermission(); });
     } else {
         host_.accessibility().isProcessTrustedWithPrompt();
     }
 }
 
 void AppDelegate::refresh() {
-    displays = model::readDisplays(host_);
-    names = store_.load(store_.url());
-    colours = store_.load(store_.colourURL());
-    updateStatusTitle();
+    desktops_.displays = model::readDisplays(host_);
+    desktops_.names = store_.load(store_.url());
+    desktops_.colours = store_.load(store_.colourURL());
+    statusMenu_.updateStatusTitle();
     bool trusted = host_.accessibility().isProcessTrusted();
-    lastTrusted = trusted;
-    if (lastWrittenTrust == trusted) return;
-    if (!writeStatusFile(trusted)) lastWrittenTrust = trusted;
+    lastTrusted_ = trusted;
+    if (lastWrittenTrust_ == trusted) return;
+    if (!writeStatusFile(trusted)) lastWrittenTrust_ = trusted;
 }
 
 platform::FileResult AppDelegate::writeStatusFile(bool trusted) {
@@ -123,54 +107,42 @@ platform::FileResult AppDelegate::writeStatusFile(bool trusted) {
 }
 
 void AppDelegate::schedule(double interval) {
-    if (timer) timer->invalidate();
-    timer = host_.eventLoop().scheduleRepeating(interval, toleranceFor(interval),
-                                                whileAlive(&AppDelegate::tick));
+    if (timer_) timer_->invalidate();
+    timer_ = host_.eventLoop().scheduleRepeating(interval, toleranceFor(interval), lifetime_,
+                                                 [this] { watchLoop_.tick(); });
 }
 
-void AppDelegate::setMissionControlOpen(bool open) {
-    if (open == missionControlOpen) return;
-    missionControlOpen = open;
-    host_.distributedNotifications().post(open ? missionControlOpenedNotification
-                                               : missionControlClosedNotification);
+bool AppDelegate::legacyActive() const {
+    return legacy_.active();
+}
+
+void AppDelegate::legacyTick() {
+    legacyWatch_.legacyTick();
 }
 
 void AppDelegate::screensChanged() {
-    for (auto& [display, overlay] : overlays) overlay.window->orderOut();
     // The new screen layout gets new windows, made when the labels next need them.
-    overlays.clear();
+    watchLoop_.overlays().forgetAll();
     refresh();
 }
 
 void AppDelegate::screenSlept() {
-    asleep = true;
-    setMissionControlOpen(false);
-    for (auto& [display, overlay] : overlays) {
-        overlay.view->setPills({});
-        overlay.window->orderOut();
-    }
+    watchLoop_.screensSlept();
     schedule(asleepInterval);
 }
 
 void AppDelegate::screenWoke() {
-    if (!asleep) return;
-    asleep = false;
+    if (!watchLoop_.screensWoke()) return;
     refresh();
     schedule(idleInterval());
 }
 
 std::optional<model::Space> AppDelegate::currentSpace() const {
-    if (displays.empty()) return std::nullopt;
-    auto& first = displays.front();
-    auto current = std::ranges::find(first.spaces, first.currentKey, &model::Space::key);
-    if (current == first.spaces.end()) return std::nullopt;
-    return *current;
+    return model::currentSpace(desktops_.displays);
 }
 
 double AppDelegate::idleInterval() const {
-    double checksPerSecond = host_.defaults().number(idleChecksPerSecondKey);
-    if (checksPerSecond >= 2 && checksPerSecond <= 30) return 1 / checksPerSecond;
-    return defaultIdleInterval;
+    return labels::idleInterval(host_.defaults());
 }
 
 }  // namespace app

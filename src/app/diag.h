@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "labels/diagnostic_log.h"
 #include "platform/host.h"
 
 namespace app {
@@ -11,18 +12,18 @@ namespace app {
 // The opt-in diagnostic log: time-stamped lines appended to a report file on the user's
 // desktop, switched on by "KorvelDiagnose" in the bundle's Info.plist. One object per process;
 // `log` is called on the main thread only.
-class Diag {
+class Diag : public labels::DiagnosticLog {
   public:
     static constexpr std::int64_t byteBudget = 200'000;
 
     explicit Diag(platform::Host& host) : host_(host) {}
 
     // Read once, on first use.
-    bool on() const;
+    bool on() const override;
     const std::string& url() const;
 
     // Never fails: a message that cannot be written is dropped.
-    void log(const std::string& message);
+    void log(const std::string& message) override;
 
   private:
     void append(const std::string& entry);

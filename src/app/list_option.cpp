@@ -1,6 +1,6 @@
 #include "app/list_option.h"
 
-#include "app/control_escapes.h"
+#include "model/control_escapes.h"
 #include "app/listing.h"
 #include "model/read_displays.h"
 
@@ -10,12 +10,12 @@ namespace app {
 int listDesktops(platform::Host& host, const store::Store& store, std::ostream& out) {
     // The text listing shows no colours, so it never reads the colours file.
     for (auto& display : listing(model::readDisplays(host), store.load(store.url()), {})) {
-        out << "Display " << escapingControlCharacters(display.identifier) << '\n';
+        out << "Display " << model::escapingControlCharacters(display.identifier) << '\n';
         for (auto& listed : display.spaces)
             out << "  " << (listed.current ? '*' : ' ') << ' '
-                << escapingControlCharacters(listedTitle(listed.space))
-                << "  name=" << (listed.name ? escapingControlCharacters(*listed.name) : "-")
-                << "  id=" << escapingControlCharacters(listed.space.key) << '\n';
+                << model::escapingControlCharacters(listedTitle(listed.space))
+                << "  name=" << (listed.name ? model::escapingControlCharacters(*listed.name) : "-")
+                << "  id=" << model::escapingControlCharacters(listed.space.key) << '\n';
     }
     return 0;
 }

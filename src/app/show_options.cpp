@@ -17,12 +17,13 @@ constexpr platform::Point colourMenuPoint{500, 760};
 class EndAfterShowing {
 public:
     EndAfterShowing(platform::Host& host, std::function<void()> end)
-        : timer_(host.eventLoop().scheduleOnce(showingTime, std::move(end))) {}
+        : timer_(host.eventLoop().scheduleOnce(showingTime, lifetime_, std::move(end))) {}
     ~EndAfterShowing() { timer_->invalidate(); }
     EndAfterShowing(const EndAfterShowing&) = delete;
     EndAfterShowing& operator=(const EndAfterShowing&) = delete;
 
 private:
+    platform::Lifetime lifetime_;
     std::shared_ptr<platform::Timer> timer_;
 };
 
@@ -48,7 +49,7 @@ int showPermission(platform::Host& host, store::Store& store) {
     createAccessoryApplication(host);
     UnstartedDelegate unstarted(host, store);
     EndAfterShowing ending(host, [&host] { host.ui().abortModal(); });
-    unstarted.delegate.explainPermission();
+    unstarted.delegate.statusMenu().explainPermission();
     return 0;
 }
 

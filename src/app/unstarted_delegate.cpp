@@ -4,7 +4,7 @@ namespace app {
 
 platform::Menu filledMenu(AppDelegate& delegate) {
     platform::Menu menu;
-    delegate.menuNeedsUpdate(menu);
+    delegate.statusMenu().menuNeedsUpdate(menu);
     return menu;
 }
 

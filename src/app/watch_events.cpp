@@ -7,7 +7,7 @@ namespace app {
 
 namespace {
 
-std::vector<ListedDisplay> listed(const Desktops& desktops) {
+std::vector<ListedDisplay> listed(const model::Desktops& desktops) {
     return listing(desktops.displays, desktops.names, desktops.colours);
 }
 
@@ -39,11 +39,11 @@ OrderedJson currentSpaceJson(const ListedDisplay& display) {
 
 }  // namespace
 
-OrderedJson snapshotEvent(const Desktops& desktops) {
+OrderedJson snapshotEvent(const model::Desktops& desktops) {
     return event("snapshot", "displays", displaysJson(listed(desktops)));
 }
 
-std::vector<OrderedJson> changeEvents(const Desktops& before, const Desktops& after) {
+std::vector<OrderedJson> changeEvents(const model::Desktops& before, const model::Desktops& after) {
     std::vector<OrderedJson> lines;
     if (before.names != after.names) lines.push_back(event("names", "names", after.names));
     if (before.colours != after.colours)

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/mission_control_notifications.h"
 #include "app/watch_events.h"
+#include "labels/mission_control_notifications.h"
 #include "model/read_displays.h"
 
 namespace app {
@@ -23,32 +23,25 @@ public:
     // snapshot was read is never missed.
     void start() {
         auto& loop = host_.eventLoop();
-        loop.onTerminationRequest(whileAlive([](Watcher& w) { w.finish(); }));
-        loop.onOutputClosed(whileAlive([](Watcher& w) { w.finish(); }));
+        loop.onTerminationRequest(lifetime_.guard([this] { finish(); }));
+        loop.onOutputClosed(lifetime_.guard([this] { finish(); }));
         namespace name = platform::notification;
-        auto check = whileAlive([](Watcher& w) { w.check(); });
+        std::function<void()> check = lifetime_.guard([this] { this->check(); });
         host_.workspaceNotifications().addObserver(name::activeSpaceDidChange, check);
         host_.applicationNotifications().addObserver(name::screenParametersDidChange, check);
         auto& distributed = host_.distributedNotifications();
         distributed.addObserver(store::changedNotification, check);
-        distributed.addObserver(missionControlOpenedNotification,
-                                whileAlive([](Watcher& w) { w.heardMissionControl(true); }));
-        distributed.addObserver(missionControlClosedNotification,
-                                whileAlive([](Watcher& w) { w.heardMissionControl(false); }));
-        distributed.whenListening(whileAlive([](Watcher& w) { w.snapshot(); }));
+        distributed.addObserver(labels::missionControlOpenedNotification,
+                                lifetime_.guard([this] { heardMissionControl(true); }));
+        distributed.addObserver(labels::missionControlClosedNotification,
+                                lifetime_.guard([this] { heardMissionControl(false); }));
+        distributed.whenListening(lifetime_.guard([this] { snapshot(); }));
     }
 
     bool finished() const { return finished_; }
 
 private:
-    // Notifications may outlive the watcher; they reach it only while it exists.
-    std::function<void()> whileAlive(void (*action)(Watcher&)) const {
-        return [weak = std::weak_ptr<Watcher>(lifeline_), action] {
-            if (auto self = weak.lock()) action(*self);
-        };
-    }
-
-    Desktops read() const {
+    model::Desktops read() const {
         return {model::readDisplays(host_), store_.load(store_.url()),
                 store_.load(store_.colourURL())};
     }
@@ -93,12 +86,12 @@ private:
     platform::Host& host_;
     const store::Store& store_;
     std::ostream& out_;
-    std::optional<Desktops> last_;  // absent until the snapshot
+    std::optional<model::Desktops> last_;  // absent until the snapshot
     std::optional<bool> heardOpen_;
     std::optional<bool> reportedOpen_;
     bool finished_ = false;
-    // Owns nothing; declared last, so weak references expire before any field is destroyed.
-    std::shared_ptr<Watcher> lifeline_{this, [](Watcher*) {}};
+    // Last: notifications may outlive the watcher; they reach it only while it exists.
+    platform::Lifetime lifetime_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "labels/bar_titles.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "labels/ax_attributes.h"
@@ -53,13 +54,26 @@ bool slimStyleIsTab(platform::UserDefaults& defaults) {
     return defaults.string("slimStyle") == "tab";
 }
 
-const std::vector<std::string>* cachedTitlesFor(const std::vector<std::vector<std::string>>& cached,
-                                                std::size_t count, std::size_t rank) {
+std::vector<std::string> labelsFromTitles(const std::vector<std::vector<std::string>>& titles,
+                                          const std::vector<model::DisplayInfo>& displays,
+                                          const model::DisplayInfo& info) {
+    auto count = info.spaces.size();
     std::vector<const std::vector<std::string>*> fitting;
-    for (const auto& titles : cached)
-        if (titles.size() == count) fitting.push_back(&titles);
-    if (fitting.size() == 1) return fitting.front();
-    return rank < fitting.size() ? fitting[rank] : nullptr;
+    for (const auto& list : titles)
+        if (list.size() == count) fitting.push_back(&list);
+    auto self = std::ranges::find(displays, info.identifier, &model::DisplayInfo::identifier);
+    auto rank = static_cast<std::size_t>(std::count_if(
+        displays.begin(), self,
+        [&](const model::DisplayInfo& display) { return display.spaces.size() == count; }));
+    if (fitting.size() == 1) return *fitting.front();
+    if (rank < fitting.size()) return *fitting[rank];
+
+    bool onlyDesktops = !info.spaces.empty() &&
+                        std::ranges::all_of(info.spaces, &model::Space::isDesktop);
+    if (!onlyDesktops) return {};
+    std::vector<std::string> defaultTitles;
+    for (const auto& space : info.spaces) defaultTitles.push_back(space.title);
+    return defaultTitles;
 }
 
 }  // namespace labels

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/space.h"
 #include "platform/host.h"
 
 namespace labels {
@@ -12,13 +13,14 @@ namespace labels {
 // timeout), so it runs on the background queue and touches nothing but the host.
 std::vector<std::vector<std::string>> spacesBarTitles(platform::Host& host);
 
-// The cached list of bar titles for a display with `count` spaces that comes `rank`-th (from 0,
-// in the order of the displays) among the displays with that many spaces. The bar lists its
-// display elements in the displays' order, so when several lists have that length the k-th
-// display takes the k-th; when only one has, every display of that count takes it. Absent when
-// no list fits.
-const std::vector<std::string>* cachedTitlesFor(const std::vector<std::vector<std::string>>& cached,
-                                                std::size_t count, std::size_t rank);
+// The labels of a collapsed bar on the display `info`, from the bar titles last read (one list
+// per display element of the bar, in the order of the displays). With several lists as long as
+// the display has spaces, the k-th display of that count takes the k-th; with one, every
+// display of that count takes it. Failing that, the default titles when every space is a
+// desktop; else none.
+std::vector<std::string> labelsFromTitles(const std::vector<std::vector<std::string>>& titles,
+                                          const std::vector<model::DisplayInfo>& displays,
+                                          const model::DisplayInfo& info);
 
 // "slimStyle" is exactly "tab": collapsed-bar labels hang from the top like tabs.
 bool slimStyleIsTab(platform::UserDefaults& defaults);

@@ -1,9 +1,8 @@
-#include <algorithm>
+#include "labels/slim_labels.h"
 
-#include "app/app_delegate.h"
 #include "labels/bar_titles.h"
 
-namespace app {
+namespace labels {
 
 namespace {
 
@@ -12,41 +11,25 @@ constexpr double titlesReadSpacing = 0.4;
 
 }  // namespace
 
-std::vector<std::string> AppDelegate::slimLabels(const model::DisplayInfo& info) {
-    if (!titlesFetchInFlight && host_.clock().wallClockNow() - barTitlesRead > titlesReadSpacing) {
-        titlesFetchInFlight = true;
+std::vector<std::string> BarTitlesCache::slimLabels(const model::DisplayInfo& info,
+                                                    const std::vector<model::DisplayInfo>& displays) {
+    if (!titlesFetchInFlight_ &&
+        host_.clock().wallClockNow() - barTitlesRead_ > titlesReadSpacing) {
+        titlesFetchInFlight_ = true;
         // The read may block, so it runs off the main thread and touches only the host; its
-        // answer comes back to the main thread, which alone writes the cache, and only while
-        // this delegate still exists.
+        // answer comes back to the main thread, which alone writes the cache.
         platform::Host& host = host_;
-        host.eventLoop().runInBackground([&host, weak = weakSelf()] {
-            host.eventLoop().postToMain([weak, titles = labels::spacesBarTitles(host)]() mutable {
-                auto self = weak.lock();
-                if (!self) return;
+        host.eventLoop().runInBackground(lifetime_, [this, &host] {
+            return [this, titles = spacesBarTitles(host)]() mutable {
                 // A failed read keeps the titles last seen.
-                if (!titles.empty()) self->barTitles = std::move(titles);
-                self->barTitlesRead = self->host_.clock().wallClockNow();
-                self->titlesFetchInFlight = false;
-            });
+                if (!titles.empty()) barTitles_ = std::move(titles);
+                barTitlesRead_ = host_.clock().wallClockNow();
+                titlesFetchInFlight_ = false;
+            };
         });
     }
-
     // The read just started is not waited for: this tick works from what is cached.
-    auto count = info.spaces.size();
-    auto self = std::ranges::find(displays, info.identifier, &model::DisplayInfo::identifier);
-    auto rank = std::count_if(displays.begin(), self, [&](const model::DisplayInfo& display) {
-        return display.spaces.size() == count;
-    });
-    if (auto titles = labels::cachedTitlesFor(barTitles, count, static_cast<std::size_t>(rank)))
-        return *titles;
-    const bool onlyDesktops =
-        !info.spaces.empty() &&
-        std::all_of(info.spaces.begin(), info.spaces.end(), [](auto& s) { return s.isDesktop; });
-    if (!onlyDesktops) return {};
-    std::vector<std::string> defaultTitles;
-    defaultTitles.reserve(info.spaces.size());
-    for (const auto& space : info.spaces) defaultTitles.push_back(space.title);
-    return defaultTitles;
+    return labelsFromTitles(barTitles_, displays, info);
 }
 
-}  // namespace app
+}  // namespace labels

@@ -1,19 +1,22 @@
 // The Mission Control watch loop of the slim-bar path: decides, from the window list, whether
 // Mission Control is open and keeps one overlay of labels over every visible spaces bar.
+#include "labels/watch_loop.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_delegate.h"
-#include "labels/overlay_view.h"
+#include "labels/mission_control_notifications.h"
 #include "labels/slim_layout.h"
+#include "labels/thumbnail_labels.h"
 #include "labels/trace_line.h"
-#include "menubar/palette.h"
 #include "model/display_identity.h"
 
-namespace app {
+namespace labels {
 
 namespace {
 
+constexpr char idleChecksPerSecondKey[] = "idleChecksPerSecond";
+constexpr double defaultIdleInterval = 0.1;
 constexpr double openInterval = 1.0 / 60;
 constexpr double watchWindow = 0.6;
 constexpr double idleScanPeriod = 0.5;
@@ -24,11 +27,6 @@ constexpr double collapsedBarLimit = 150;
 constexpr double screenMatchTolerance = 2;
 constexpr double itemMovementTolerance = 4;
 constexpr double itemTopMargin = 20;
-constexpr double stripHeight = 26;
-constexpr double labelAboveItemBottom = 12;
-constexpr double labelWidthInset = 6;
-constexpr double desktopLabelMinWidth = 86;
-constexpr double fadeInDuration = 0.12;
 
 bool boundsMatchBar(const platform::Rect& bounds, const platform::Rect& bar) {
     return std::abs(bounds.minX() - bar.minX()) < screenMatchTolerance &&
@@ -48,86 +46,61 @@ bool itemsMoved(const std::vector<platform::Rect>& previous,
     return false;
 }
 
-struct Labels {
-    platform::Rect strip;
-    std::optional<platform::Rect> band;
-    std::vector<labels::Pill> pills;
-};
-
-// One pill per thumbnail of a space that has a name or a colour, hanging from the bottom of
-// the thumbnail.
-Labels thumbnailLabels(const labels::BarScan& candidate, const model::DisplayInfo& info,
-                       const store::Map& names, const store::Map& colours) {
-    // A display above the main one has only negative y, so the lowest bottom starts from the
-    // first item, not from 0.
-    double bottom = std::ranges::max(candidate.items, {}, &platform::Rect::maxY).maxY();
-    Labels result{{candidate.bar.minX(), bottom - stripHeight, candidate.bar.width, stripHeight},
-                  std::nullopt,
-                  {}};
-    for (std::size_t i = 0; i < candidate.items.size(); ++i) {
-        auto& space = info.spaces[i];
-        auto& item = candidate.items[i];
-        auto name = names.find(space.key);
-        bool hasName = name != names.end() && !name->second.empty();
-        auto colour = colours.find(space.key);
-        bool hasColour = colour != colours.end();
-        if (!hasName && !hasColour) continue;
-        double widest = item.width - labelWidthInset;
-        result.pills.push_back({{item.midX() - result.strip.minX(),
-                                 item.maxY() - labelAboveItemBottom - result.strip.minY()},
-                                widest,
-                                space.isDesktop ? desktopLabelMinWidth : widest,
-                                hasName ? name->second : space.title,
-                                hasColour ? colour->second : std::string(menubar::defaultColourId),
-                                space.key == info.currentKey,
-                                false});
-    }
-    return result;
-}
-
 }  // namespace
 
-void AppDelegate::tick() {
+double idleInterval(platform::UserDefaults& defaults) {
+    double checksPerSecond = defaults.number(idleChecksPerSecondKey);
+    if (checksPerSecond >= 2 && checksPerSecond <= 30) return 1 / checksPerSecond;
+    return defaultIdleInterval;
+}
+
+WatchLoop::WatchLoop(platform::Host& host, WatchContext& context, DiagnosticLog& diag, bool trace,
+                     std::ostream& traceOutput)
+    : host_(host),
+      context_(context),
+      trace_(trace),
+      traceOutput_(traceOutput),
+      overlays_(host, diag),
+      barTitles_(host) {}
+
+void WatchLoop::tick() {
     auto& windowServer = host_.windowServer();
-    if (asleep) {
+    if (asleep_) {
         if (windowServer.displayIsAsleep(windowServer.mainDisplayID())) return;
-        asleep = false;
-        refresh();
-        schedule(idleInterval());
+        asleep_ = false;
+        context_.refresh();
+        context_.schedule(idleInterval(host_.defaults()));
     }
     double now = host_.clock().systemUptime();
-    if (legacy_.active() && now - lastTrustCheck > trustRecheckPeriod) {
-        lastTrustCheck = now;
-        if (lastTrusted != host_.accessibility().isProcessTrusted()) refresh();
+    if (context_.legacyActive() && now - lastTrustCheck_ > trustRecheckPeriod) {
+        lastTrustCheck_ = now;
+        if (context_.lastTrusted() != host_.accessibility().isProcessTrusted()) context_.refresh();
     }
     // While nothing is shown, the cheap on-screen window numbers decide whether a full scan is
     // worth it: Mission Control opening always changes them.
-    if (!missionControlOpen && !lastScanSawBar) {
+    if (!missionControlOpen_ && !lastScanSawBar_) {
         auto numbers = windowServer.onScreenWindowNumbers();
         if (!numbers) numbers.emplace();
-        if (*numbers != lastWindowNumbers) {
-            lastWindowNumbers = std::move(*numbers);
-            watchUntil = now + watchWindow;
+        if (*numbers != lastWindowNumbers_) {
+            lastWindowNumbers_ = std::move(*numbers);
+            watchUntil_ = now + watchWindow;
         }
-        if (now > watchUntil && now - lastFullScan < idleScanPeriod) return;
+        if (now > watchUntil_ && now - lastFullScan_ < idleScanPeriod) return;
     }
-    lastFullScan = now;
+    lastFullScan_ = now;
     // The legacy watch reads the Dock's tree instead of the window list.
-    if (legacy_.active()) return legacyTick();
+    if (context_.legacyActive()) return context_.legacyTick();
 
-    auto scan = labels::scanMissionControl(windowServer);
-    lastScanSawBar = !scan.bars.empty();
+    auto scan = scanMissionControl(windowServer);
+    lastScanSawBar_ = !scan.bars.empty();
     auto candidates = candidatesOf(scan);
     bool open = !candidates.empty();
-    if (open != missionControlOpen) {
+    if (open != missionControlOpen_) {
         setMissionControlOpen(open);
-        if (!open) {
-            closeMissionControl();
-            return;
-        }
-        schedule(openInterval);
-        refresh();
-        lastItems.clear();
+        if (!open) return closeMissionControl();
+        context_.schedule(openInterval);
+        context_.refresh();
+        lastItems_.clear();
     } else if (candidates.empty()) {
         return;
     }
@@ -135,95 +108,98 @@ void AppDelegate::tick() {
     // One screen list for every bar of this tick.
     auto screens = host_.screens().screens();
     for (auto& candidate : candidates) labelBar(candidate, screens, shown);
-    for (auto& [display, overlay] : overlays)
-        if (!shown.contains(display)) overlay.view->setPills({});
+    overlays_.emptyAllBut(shown);
 }
 
-std::vector<labels::BarScan> AppDelegate::candidatesOf(const labels::MissionControlScan& scan) {
+void WatchLoop::setMissionControlOpen(bool open) {
+    if (open == missionControlOpen_) return;
+    missionControlOpen_ = open;
+    host_.distributedNotifications().post(open ? missionControlOpenedNotification
+                                               : missionControlClosedNotification);
+}
+
+void WatchLoop::closeMissionControl() {
+    context_.schedule(idleInterval(host_.defaults()));
+    context_.refresh();
+    lastItems_.clear();
+    overlays_.hideAll();
+}
+
+void WatchLoop::screensSlept() {
+    asleep_ = true;
+    setMissionControlOpen(false);
+    overlays_.hideAll();
+}
+
+bool WatchLoop::screensWoke() {
+    if (!asleep_) return false;
+    asleep_ = false;
+    return true;
+}
+
+std::vector<BarScan> WatchLoop::candidatesOf(const MissionControlScan& scan) {
     if (scan.bars.empty()) {
-        calmSeen = false;
+        calmSeen_ = false;
         return {};
     }
     if (!scan.inTransition) {
-        calmSeen = true;
-    } else if (calmSeen) {
+        calmSeen_ = true;
+    } else if (calmSeen_) {
         // Bars in motion after a calm look: Mission Control is closing, so the labels go now.
         return {};
     }
-    std::vector<labels::BarScan> candidates;
+    std::vector<BarScan> candidates;
     for (auto& bar : scan.bars)
         if (!bar.items.empty() || bar.bar.height <= collapsedBarLimit) candidates.push_back(bar);
     return candidates;
 }
 
-void AppDelegate::closeMissionControl() {
-    schedule(idleInterval());
-    refresh();
-    lastItems.clear();
-    for (auto& [display, overlay] : overlays) {
-        overlay.view->setPills({});
-        overlay.window->orderOut();
-    }
-}
-
-void AppDelegate::labelBar(const labels::BarScan& candidate,
-                           const std::vector<platform::Screen>& screens,
-                           std::set<platform::DisplayID>& shown) {
+void WatchLoop::labelBar(const BarScan& candidate, const std::vector<platform::Screen>& screens,
+                         std::set<platform::DisplayID>& shown) {
     auto screen = std::ranges::find_if(screens, [&](const platform::Screen& s) {
         return boundsMatchBar(host_.windowServer().displayBounds(model::displayID(host_, s)),
                               candidate.bar);
     });
     if (screen == screens.end()) return;
     auto did = model::displayID(host_, *screen);
-    auto* info = model::displayInfoForScreen(host_, *screen, displays);
+    const auto& desktops = context_.desktops();
+    auto* info = model::displayInfoForScreen(host_, *screen, desktops.displays);
     if (!info) return;
 
-    auto clear = [&] {
-        if (auto overlay = overlays.find(did); overlay != overlays.end())
-            overlay->second.view->setPills({});
-    };
-    Labels labels;
+    OverlayContent labels;
     std::size_t n = candidate.items.size();
     if (n == 0) {
-        auto layout = labels::slimLayout(candidate.bar, slimLabels(*info), *info, names, colours,
-                                         host_.defaults(), host_.drawing());
-        if (!layout) return clear();
-        lastItems[did].clear();
+        auto layout = slimLayout(candidate.bar, barTitles_.slimLabels(*info, desktops.displays),
+                                 *info, desktops.names, desktops.colours, host_.defaults(),
+                                 host_.drawing());
+        if (!layout) return overlays_.empty(did);
+        lastItems_[did].clear();
         labels = {layout->strip, layout->band, std::move(layout->pills)};
     } else if (n != info->spaces.size()) {
         // Spaces were added or removed since the last refresh.
-        refresh();
-        return clear();
+        context_.refresh();
+        return overlays_.empty(did);
     } else {
-        auto& previous = lastItems[did];
+        auto& previous = lastItems_[did];
         bool moved = itemsMoved(previous, candidate.items);
         previous = candidate.items;
         bool tooHigh = std::ranges::any_of(candidate.items, [&](const platform::Rect& item) {
             return item.minY() < candidate.bar.minY() + itemTopMargin;
         });
-        if (tooHigh || moved) return clear();
-        labels = thumbnailLabels(candidate, *info, names, colours);
+        if (tooHigh || moved) return overlays_.empty(did);
+        labels = thumbnailLabels(candidate, *info, desktops.names, desktops.colours);
     }
 
-    auto& overlay = overlayFor(*screen, did);
-    double primaryHeight = (screens.empty() ? *screen : screens.front()).frame.height;
-    platform::Rect target{labels.strip.minX(), primaryHeight - labels.strip.maxY(),
-                          labels.strip.width, labels.strip.height};
-    if (overlay.window->frame() != target) overlay.window->setFrame(target, true);
-    bool fade = overlay.view->pills().empty() && !labels.pills.empty();
-    overlay.view->setBand(labels.band);
-    overlay.view->setPills(std::move(labels.pills));
-    if (!overlay.window->isVisible()) overlay.window->orderFrontRegardless();
-    if (fade) {
-        overlay.window->setAlpha(0);
-        overlay.window->animateAlpha(1, fadeInDuration);
-    }
+    overlays_.show(*screen, did, screens, std::move(labels), Appearance::fadeInWhenNew);
     shown.insert(did);
-    if (!trace) return;
-    auto line = labels::traceLine(candidate, host_.screens().mouseLocation());
-    if (line == lastTrace[did]) return;
-    lastTrace[did] = line;
+    if (trace_) traceBar(candidate, did);
+}
+
+void WatchLoop::traceBar(const BarScan& candidate, platform::DisplayID id) {
+    auto line = traceLine(candidate, host_.screens().mouseLocation());
+    if (line == lastTrace_[id]) return;
+    lastTrace_[id] = line;
     traceOutput_ << line << '\n' << std::flush;
 }
 
-}  // namespace app
+}  // namespace labels

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/control_escapes.h"
+#include "model/control_escapes.h"
 #include "labels/ax_attributes.h"
 #include "legacy/dock_tree.h"
 #include "legacy/grapheme_count.h"
@@ -24,7 +24,7 @@ constexpr char windowsID[] = "mc.windows";
 // A role or identifier as written: another process chooses it, so a line feed inside must not
 // add a line to the report.
 std::string fieldText(const std::optional<std::string>& text, const char* absent) {
-    return text ? app::escapingControlCharacters(*text) : absent;
+    return text ? model::escapingControlCharacters(*text) : absent;
 }
 
 void walk(Accessibility& ax, const AXElementRef& element, int depth,

@@ -86,8 +86,8 @@ LegacyLabels legacySlimLayout(const std::vector<Rect>& items,
     auto strip = unionOf(items);
     LegacyLabels result{{displayBounds.minX(), strip.midY() - slimPillCentre, displayBounds.width,
                          slimWindowHeight},
-                        {},
-                        std::nullopt};
+                        std::nullopt,
+                        {}};
     double minLeft = strip.minX(), maxRight = strip.maxX();
     for (std::size_t i = 0; i < items.size() && i < info.spaces.size(); ++i) {
         auto& space = info.spaces[i];
@@ -104,7 +104,7 @@ LegacyLabels legacySlimLayout(const std::vector<Rect>& items,
             std::min(maxWidth, std::ceil(drawing.measure(text, font).width) + textAllowance);
         maxRight = std::max(maxRight, mid + width / 2);
         minLeft = std::min(minLeft, mid - width / 2);
-        result.pills.push_back({{mid - result.window.minX(), slimPillCentre},
+        result.pills.push_back({{mid - result.strip.minX(), slimPillCentre},
                                 maxWidth,
                                 0,
                                 text,
@@ -112,7 +112,7 @@ LegacyLabels legacySlimLayout(const std::vector<Rect>& items,
                                 label.current,
                                 plain});
     }
-    result.band = Rect{minLeft - bandMargin - result.window.minX(), bandTop,
+    result.band = Rect{minLeft - bandMargin - result.strip.minX(), bandTop,
                        maxRight - minLeft + 2 * bandMargin, bandHeight};
     return result;
 }
@@ -133,15 +133,15 @@ LegacyLabels legacyFullLayout(const std::vector<Rect>& items, const Rect& displa
     }
     LegacyLabels result{
         {displayBounds.minX(), labelLine - fullPillCentre, displayBounds.width, fullWindowHeight},
-        {},
-        std::nullopt};
+        std::nullopt,
+        {}};
     for (std::size_t i = 0; i < items.size() && i < info.spaces.size(); ++i) {
         auto& space = info.spaces[i];
         auto label = labelOf(space, info, names, colours);
         if (!label.name && !label.colour) continue;
         double maxWidth = std::max(fullMinimumMaxWidth, items[i].width - labelMargin);
         result.pills.push_back(
-            {{items[i].midX() - result.window.minX(), fullPillCentre},
+            {{items[i].midX() - result.strip.minX(), fullPillCentre},
              maxWidth,
              space.isDesktop ? std::min(maxWidth, desktopMinimumWidth) : maxWidth,
              label.name.value_or(space.title),

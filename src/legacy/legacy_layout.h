@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "labels/pill.h"
+#include "labels/overlay_content.h"
 #include "legacy/legacy_bar.h"
 #include "model/space.h"
 #include "platform/drawing.h"
@@ -12,14 +12,9 @@
 
 namespace legacy {
 
-// The labels for one bar: the overlay window's rectangle (accessibility coordinates), the
-// pills and, over a slim bar, the band behind them (both in the window's own coordinates,
-// origin top-left, y down).
-struct LegacyLabels {
-    platform::Rect window;
-    std::vector<labels::Pill> pills;
-    std::optional<platform::Rect> band;
-};
+// The labels for one bar: the overlay window's rectangle (accessibility coordinates) as the
+// strip, the pills and, over a slim bar, the band behind them.
+using LegacyLabels = labels::OverlayContent;
 
 // A slim bar's items are small buttons, at most 44 points tall; a full bar's are thumbnails.
 bool isSlim(const LegacyBar& bar);

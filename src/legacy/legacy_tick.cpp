@@ -1,11 +1,11 @@
 // The legacy watch: Mission Control's opening and closing from the Dock's windows, and readings
 // of the Dock's spaces bars off the main thread until two in a row agree.
-#include "app/app_delegate.h"
 #include "legacy/dock_tree.h"
 #include "legacy/legacy_dump.h"
 #include "legacy/legacy_watch.h"
+#include "legacy/legacy_watch_steps.h"
 
-namespace app {
+namespace legacy {
 
 namespace {
 
@@ -24,61 +24,61 @@ std::string desktopCounts(const std::vector<model::DisplayInfo>& displays) {
 
 }  // namespace
 
-void AppDelegate::legacyTick() {
-    bool open = legacy::legacyMissionControlOpen(host_, legacy_);
-    lastScanSawBar = open;
-    if (open != missionControlOpen) {
-        setMissionControlOpen(open);
-        if (open) {
-            schedule(openInterval);
-            refresh();
-        } else {
-            // The idle timer, a refresh, and every overlay emptied and ordered out.
-            closeMissionControl();
-        }
-        legacyBars.clear();
-        legacyStable = false;
-        legacyOpenedAt = host_.clock().systemUptime();
-        diag_.log(
-            std::string("mission control ") + (open ? "open" : "closed") +
-            "; accessibility=" + (host_.accessibility().isProcessTrusted() ? "true" : "false") +
-            " desktops=" + desktopCounts(displays));
-    }
-    if (!open || legacyFetchInFlight) return;
-    double now = host_.clock().systemUptime();
-    if (now - legacyLastFetch <= readingSpacing) return;
-    legacyFetchInFlight = true;
+LegacyWatch::LegacyWatch(platform::Host& host, const Legacy& legacy, labels::DiagnosticLog& diag,
+                         labels::WatchContext& context, labels::WatchLoop& loop)
+    : host_(host), legacy_(legacy), diag_(diag), context_(context), loop_(loop) {}
 
-    bool wantReport = diag_.on() && (legacyStable || now - legacyOpenedAt > reportDelay);
+void LegacyWatch::legacyTick() {
+    bool open = legacyMissionControlOpen(host_, legacy_);
+    loop_.setLastScanSawBar(open);
+    if (open != loop_.missionControlOpen()) {
+        loop_.setMissionControlOpen(open);
+        if (open) {
+            context_.schedule(openInterval);
+            context_.refresh();
+        } else {
+            loop_.closeMissionControl();
+        }
+        legacyBars_.clear();
+        legacyStable_ = false;
+        legacyOpenedAt_ = host_.clock().systemUptime();
+        diag_.log(std::string("mission control ") + (open ? "open" : "closed") +
+                  "; accessibility=" +
+                  (host_.accessibility().isProcessTrusted() ? "true" : "false") +
+                  " desktops=" + desktopCounts(context_.desktops().displays));
+    }
+    if (!open || legacyFetchInFlight_) return;
+    double now = host_.clock().systemUptime();
+    if (now - legacyLastFetch_ <= readingSpacing) return;
+    legacyFetchInFlight_ = true;
+
+    bool wantReport = diag_.on() && (legacyStable_ || now - legacyOpenedAt_ > reportDelay);
     // The reading may block on a slow Dock, so it runs off the main thread and touches only the
-    // host and what it was given; its answer comes back to the main thread, and only while this
-    // delegate still exists.
+    // host and what it was given; its answer comes back to the main thread.
     platform::Host& host = host_;
     host.eventLoop().runInBackground(
-        [&host, forced = legacy_.forced(), wantReport, dumped = legacyDumped, weak = weakSelf()] {
-            auto bars = legacy::legacySpacesBars(host, forced);
-            auto kind = legacy::barKind(bars);
+        lifetime_, [this, &host, forced = legacy_.forced(), wantReport, dumped = legacyDumped_] {
+            auto bars = legacySpacesBars(host, forced);
+            auto kind = barKind(bars);
             std::optional<std::string> report;
-            if (wantReport && !dumped.contains(kind)) report = legacy::legacyDump(host, forced);
-            host.eventLoop().postToMain(
-                [weak, bars = std::move(bars), report = std::move(report), kind]() mutable {
-                    if (auto self = weak.lock())
-                        self->legacyReadingDone(std::move(bars), std::move(report), kind);
-                });
+            if (wantReport && !dumped.contains(kind)) report = legacyDump(host, forced);
+            return [this, bars = std::move(bars), report = std::move(report), kind]() mutable {
+                readingDone(std::move(bars), std::move(report), kind);
+            };
         });
 }
 
-void AppDelegate::legacyReadingDone(std::vector<legacy::LegacyBar> bars,
-                                    std::optional<std::string> report, const std::string& kind) {
-    legacyStable = legacy::readingSettled(legacyBars, bars);
-    legacyBars = std::move(bars);
-    legacyLastFetch = host_.clock().systemUptime();
-    legacyFetchInFlight = false;
+void LegacyWatch::readingDone(std::vector<LegacyBar> bars, std::optional<std::string> report,
+                              const std::string& kind) {
+    legacyStable_ = readingSettled(legacyBars_, bars);
+    legacyBars_ = std::move(bars);
+    legacyLastFetch_ = host_.clock().systemUptime();
+    legacyFetchInFlight_ = false;
     if (report) {
-        legacyDumped.insert(kind);
+        legacyDumped_.insert(kind);
         diag_.log("state " + kind + "\n" + *report);
     }
     legacyDraw();
 }
 
-}  // namespace app
+}  // namespace legacy

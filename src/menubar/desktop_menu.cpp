@@ -5,16 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_delegate.h"
 #include "menubar/palette.h"
 #include "menubar/permission_prompts.h"
+#include "menubar/status_menu.h"
 
-namespace app {
+namespace menubar {
 namespace {
 
 using platform::MenuItem;
-// The menu may be shown after its delegate has gone; its actions then do nothing.
-using WeakDelegate = std::weak_ptr<AppDelegate>;
+// What a chosen item runs: an action of the status menu, done only while the menu's owner lasts.
+using Perform = std::function<void(const MenuItem&)>;
 
 MenuItem plainItem(std::string title) {
     MenuItem item;
@@ -29,31 +29,15 @@ MenuItem disabledItem(std::string title) {
     return item;
 }
 
-MenuItem delegateItem(std::string title, std::string selector, WeakDelegate delegate,
-                      void (AppDelegate::*method)(const MenuItem&)) {
+MenuItem delegateItem(std::string title, std::string selector, Perform perform) {
     auto item = plainItem(std::move(title));
-    item.action =
-        platform::MenuAction{std::move(selector), [delegate, method](const MenuItem& chosen) {
-                                 if (auto target = delegate.lock()) (target.get()->*method)(chosen);
-                             }};
+    item.action = platform::MenuAction{std::move(selector), std::move(perform)};
     item.targetsDelegate = true;
     return item;
 }
 
-MenuItem delegateItem(std::string title, std::string selector, WeakDelegate delegate,
-                      void (AppDelegate::*method)()) {
-    auto item = plainItem(std::move(title));
-    item.action = platform::MenuAction{std::move(selector), [delegate, method](const MenuItem&) {
-                                           if (auto target = delegate.lock())
-                                               (target.get()->*method)();
-                                       }};
-    item.targetsDelegate = true;
-    return item;
-}
-
-MenuItem renameItem(std::string title, const std::string& key, WeakDelegate delegate) {
-    auto item = delegateItem(std::move(title), "renameFromMenu:", std::move(delegate),
-                             &AppDelegate::renameFromMenu);
+MenuItem renameItem(std::string title, const std::string& key, const Perform& rename) {
+    auto item = delegateItem(std::move(title), "renameFromMenu:", rename);
     item.representedObject = key;
     return item;
 }
@@ -73,16 +57,16 @@ std::string spaceLabel(const model::Space& space, const store::Map& names) {
 
 // "Rename…", then the palette under a "Color" heading, the stored colour (or grey) checked.
 std::shared_ptr<platform::Menu> spaceSubmenu(const std::string& key, const std::string& colour,
-                                             const WeakDelegate& delegate) {
+                                             const Perform& rename, const Perform& setColour) {
     auto submenu = std::make_shared<platform::Menu>();
-    submenu->items.push_back(renameItem("Rename\u2026", key, delegate));
+    submenu->items.push_back(renameItem("Rename\u2026", key, rename));
     submenu->items.push_back(MenuItem::separatorItem());
     submenu->items.push_back(disabledItem("Color"));
-    for (auto& swatch : menubar::palette) {
+    for (auto& swatch : palette) {
         std::string label(swatch.label);
-        auto item = delegateItem(label, "setColour:", delegate, &AppDelegate::setColour);
+        auto item = delegateItem(label, "setColour:", setColour);
         item.representedObject = std::vector<std::string>{key, std::string(swatch.id)};
-        item.attributedTitle = menubar::dotTitle(label, swatch.id, platform::menuFont);
+        item.attributedTitle = dotTitle(label, swatch.id, platform::menuFont);
         item.stateOn = colour == swatch.id;
         submenu->items.push_back(std::move(item));
     }
@@ -91,54 +75,61 @@ std::shared_ptr<platform::Menu> spaceSubmenu(const std::string& key, const std::
 
 }  // namespace
 
-void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
-    refresh();
+void StatusMenu::menuNeedsUpdate(platform::Menu& menu) {
+    context_.refresh();
     auto& items = menu.items;
     items.clear();
-    auto self = weakSelf();
+    // The menu may outlive this object; its actions reach it only while it exists.
+    auto action = [this](void (StatusMenu::*method)()) -> Perform {
+        return lifetime_.guard([this, method](const MenuItem&) { (this->*method)(); });
+    };
+    Perform rename =
+        lifetime_.guard([this](const MenuItem& chosen) { renameFromMenu(chosen); });
+    Perform setColourTo = lifetime_.guard([this](const MenuItem& chosen) { setColour(chosen); });
 
-    if (menubar::legacyPermissionMissing(legacy_, host_)) {
+    if (legacyPermissionMissing(context_.legacyActive(), host_)) {
         items.push_back(disabledItem("Names cannot show in Mission Control yet"));
         items.push_back(delegateItem("Allow Quorvane Lisket in Accessibility\u2026",
-                                     "explainPermission", self, &AppDelegate::explainPermission));
+                                     "explainPermission", action(&StatusMenu::explainPermission)));
         items.push_back(MenuItem::separatorItem());
     }
 
-    if (auto current = currentSpace()) {
-        auto rename = renameItem(
+    const auto& desktops = context_.desktops();
+    if (auto current = model::currentSpace(desktops.displays)) {
+        auto item = renameItem(
             current->isDesktop ? "Rename this desktop\u2026" : "Rename this full-screen app\u2026",
-            current->key, self);
+            current->key, rename);
         // Key equivalents are assigned as characters: g++ 12 in Release reports a false
         // -Wrestrict overlap when a string literal is assigned here.
-        rename.keyEquivalent = 'r';
-        items.push_back(std::move(rename));
+        item.keyEquivalent = 'r';
+        items.push_back(std::move(item));
         items.push_back(MenuItem::separatorItem());
     }
 
     items.push_back(disabledItem("Choose a desktop to rename or color"));
-    for (auto& display : displays) {
+    for (auto& display : desktops.displays) {
         for (auto& space : display.spaces) {
-            auto label = spaceLabel(space, names);
-            auto colour = lookUp(colours, space.key);
+            auto label = spaceLabel(space, desktops.names);
+            auto colour = lookUp(desktops.colours, space.key);
             auto line = plainItem(label);
             line.stateOn = space.key == display.currentKey;
-            line.attributedTitle = menubar::dotTitle(label, colour, platform::menuFont);
-            line.submenu = spaceSubmenu(
-                space.key, colour.value_or(std::string(menubar::defaultColourId)), self);
+            line.attributedTitle = dotTitle(label, colour, platform::menuFont);
+            line.submenu = spaceSubmenu(space.key, colour.value_or(std::string(defaultColourId)),
+                                        rename, setColourTo);
             items.push_back(std::move(line));
         }
     }
     items.push_back(MenuItem::separatorItem());
 
-    if (!host_.accessibility().isProcessTrusted() && !legacy_.active()) {
+    if (!host_.accessibility().isProcessTrusted() && !context_.legacyActive()) {
         items.push_back(delegateItem("Allow names on the slim bar\u2026", "askForAccessibility",
-                                     self, &AppDelegate::askForAccessibility));
+                                     action(&StatusMenu::askForAccessibility)));
     }
     auto showName =
-        delegateItem("Show name in menu bar", "toggleShowName", self, &AppDelegate::toggleShowName);
+        delegateItem("Show name in menu bar", "toggleShowName", action(&StatusMenu::toggleShowName));
     showName.stateOn = showNameInMenuBar();
     items.push_back(std::move(showName));
-    auto login = delegateItem("Open at login", "toggleLogin", self, &AppDelegate::toggleLogin);
+    auto login = delegateItem("Open at login", "toggleLogin", action(&StatusMenu::toggleLogin));
     login.stateOn = host_.loginItem().status() == platform::LoginItem::enabled;
     items.push_back(std::move(login));
     items.push_back(MenuItem::separatorItem());
@@ -151,22 +142,21 @@ void AppDelegate::menuNeedsUpdate(platform::Menu& menu) {
     items.push_back(std::move(quit));
 }
 
-void AppDelegate::setColour(const platform::MenuItem& item) {
+void StatusMenu::setColour(const platform::MenuItem& item) {
     auto* pair = std::get_if<std::vector<std::string>>(&item.representedObject);
     if (!pair || pair->size() != 2) return;
     const std::string& key = (*pair)[0];
     const std::string& colour = (*pair)[1];
-    store_.update(store_.colourURL(),
-                  [&](store::Map& map) { menubar::setColourEntry(map, key, colour); });
-    refresh();
+    store_.update(store_.colourURL(), [&](store::Map& map) { setColourEntry(map, key, colour); });
+    context_.refresh();
 }
 
-void AppDelegate::toggleShowName() {
+void StatusMenu::toggleShowName() {
     host_.defaults().set("showNameInMenuBar", !showNameInMenuBar());
     updateStatusTitle();
 }
 
-void AppDelegate::toggleLogin() {
+void StatusMenu::toggleLogin() {
     auto& loginItem = host_.loginItem();
     auto failure = loginItem.status() == platform::LoginItem::enabled ? loginItem.unregisterItem()
                                                                       : loginItem.registerItem();
@@ -175,4 +165,4 @@ void AppDelegate::toggleLogin() {
     host_.ui().runAlert(platform::Alert{"Could not change the login setting", *failure, {}, {}});
 }
 
-}  // namespace app
+}  // namespace menubar

@@ -1,17 +1,14 @@
 #include "menubar/permission_prompts.h"
 
-#include "app/app_delegate.h"
+#include "menubar/status_menu.h"
 
 namespace menubar {
 
-bool legacyPermissionMissing(const legacy::Legacy& legacy, platform::Host& host) {
-    return legacy.active() && (!host.accessibility().isProcessTrusted() ||
-                               host.defaults().boolean("pretendNoPermission"));
+bool legacyPermissionMissing(bool legacyActive, platform::Host& host) {
+    return legacyActive && (!host.accessibility().isProcessTrusted() ||
+                            host.defaults().boolean("pretendNoPermission"));
 }
 
-}  // namespace menubar
-
-namespace app {
 namespace {
 
 constexpr char explanationMessage[] = "One step to finish";
@@ -27,11 +24,11 @@ constexpr char accessibilityPane[] =
 
 }  // namespace
 
-void AppDelegate::askForAccessibility() {
+void StatusMenu::askForAccessibility() {
     host_.accessibility().isProcessTrustedWithPrompt();
 }
 
-void AppDelegate::explainPermission() {
+void StatusMenu::explainPermission() {
     host_.application().activateIgnoringOtherApps();
     platform::Alert alert{
         explanationMessage, explanationText, {"Open System Settings", "Later"}, {}};
@@ -42,4 +39,4 @@ void AppDelegate::explainPermission() {
     host_.ui().openURL(accessibilityPane);
 }
 
-}  // namespace app
+}  // namespace menubar

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "legacy/legacy.h"
 #include "platform/host.h"
 
 namespace menubar {
 
 // On the legacy path names reach Mission Control only with the Accessibility permission; the
 // "pretendNoPermission" default lets a granted permission count as missing, to try this out.
-bool legacyPermissionMissing(const legacy::Legacy& legacy, platform::Host& host);
+bool legacyPermissionMissing(bool legacyActive, platform::Host& host);
 
 }  // namespace menubar

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_delegate.h"
 #include "menubar/palette.h"
 #include "menubar/permission_prompts.h"
 #include "menubar/rename_dialog.h"
+#include "menubar/status_menu.h"
 
-namespace app {
+namespace menubar {
 namespace {
 
 constexpr double fieldHeight = 24;
@@ -88,26 +88,27 @@ std::string trimmed(std::string_view text) {
 
 }  // namespace
 
-void AppDelegate::renameFromMenu(const platform::MenuItem& item) {
+void StatusMenu::renameFromMenu(const platform::MenuItem& item) {
     auto* represented = std::get_if<std::string>(&item.representedObject);
     if (!represented) return;
     // The item belongs to a menu that may be rebuilt while the dialog runs.
     const std::string key = *represented;
-    auto space = spaceWithKey(displays, key);
+    const auto& desktops = context_.desktops();
+    auto space = spaceWithKey(desktops.displays, key);
     if (!space) return;
     host_.application().activateIgnoringOtherApps();
 
     auto texts = renameTexts(*space);
-    auto storedColour = colours.find(key);
-    auto picker = std::make_shared<menubar::SwatchPickerView>(
-        storedColour == colours.end() ? std::string(menubar::defaultColourId)
-                                      : storedColour->second);
+    auto storedColour = desktops.colours.find(key);
+    auto picker = std::make_shared<SwatchPickerView>(storedColour == desktops.colours.end()
+                                                         ? std::string(defaultColourId)
+                                                         : storedColour->second);
     auto field = std::make_shared<platform::TextField>();
     field->frame = {0, 0, picker->frame.width, fieldHeight};
-    auto storedName = names.find(key);
-    if (storedName != names.end()) field->text = storedName->second;
+    auto storedName = desktops.names.find(key);
+    if (storedName != desktops.names.end()) field->text = storedName->second;
     field->placeholder = "For example: Email";
-    if (!menubar::RenameBox::run(host_, texts.title, texts.info, field, picker)) return;
+    if (!RenameBox::run(host_, texts.title, texts.info, field, picker)) return;
 
     // Both files are written on every save, each read afresh so another writer's entries stay.
     auto name = trimmed(field->text);
@@ -119,15 +120,14 @@ void AppDelegate::renameFromMenu(const platform::MenuItem& item) {
         }
     });
     auto colour = picker->selected();
-    store_.update(store_.colourURL(),
-                  [&](store::Map& map) { menubar::setColourEntry(map, key, colour); });
-    refresh();
+    store_.update(store_.colourURL(), [&](store::Map& map) { setColourEntry(map, key, colour); });
+    context_.refresh();
 
     // The new name cannot show in Mission Control yet: say why, once per run.
-    if (menubar::legacyPermissionMissing(legacy_, host_) && !explainedAfterRename) {
-        explainedAfterRename = true;
+    if (legacyPermissionMissing(context_.legacyActive(), host_) && !explainedAfterRename_) {
+        explainedAfterRename_ = true;
         explainPermission();
     }
 }
 
-}  // namespace app
+}  // namespace menubar

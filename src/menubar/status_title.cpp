@@ -1,7 +1,7 @@
-#include "app/app_delegate.h"
 #include "menubar/permission_prompts.h"
+#include "menubar/status_menu.h"
 
-namespace app {
+namespace menubar {
 
 namespace {
 
@@ -13,33 +13,34 @@ constexpr char warningTitle[] = " Needs permission";
 
 }  // namespace
 
-void AppDelegate::updateStatusTitle() {
-    if (!statusItem || !statusItem->hasButton()) return;
-    statusItem->setImage(menuBarLogo_.image());
-    statusItem->setImageLeading();
+void StatusMenu::updateStatusTitle() {
+    if (!statusItem_ || !statusItem_->hasButton()) return;
+    statusItem_->setImage(menuBarLogo_.image());
+    statusItem_->setImageLeading();
 
     // Only the legacy path cannot label Mission Control at all without the permission.
-    if (menubar::legacyPermissionMissing(legacy_, host_)) {
+    if (legacyPermissionMissing(context_.legacyActive(), host_)) {
         auto symbol = host_.ui().systemSymbolImage(warningSymbol, warningDescription);
         // A template follows the menu bar's appearance, as the logo does.
         if (symbol) symbol->setTemplate(true);
-        statusItem->setImage(symbol);
-        statusItem->setTitle(warningTitle);
+        statusItem_->setImage(symbol);
+        statusItem_->setTitle(warningTitle);
         return;
     }
 
-    auto space = showNameInMenuBar() ? currentSpace() : std::nullopt;
+    const auto& desktops = context_.desktops();
+    auto space = showNameInMenuBar() ? model::currentSpace(desktops.displays) : std::nullopt;
     if (!space) {
-        statusItem->setTitle("");
+        statusItem_->setTitle("");
         return;
     }
-    auto named = names.find(space->key);
-    bool hasName = named != names.end() && !named->second.empty();
-    statusItem->setTitle(" " + (hasName ? named->second : space->title));
+    auto named = desktops.names.find(space->key);
+    bool hasName = named != desktops.names.end() && !named->second.empty();
+    statusItem_->setTitle(" " + (hasName ? named->second : space->title));
 }
 
-bool AppDelegate::showNameInMenuBar() const {
+bool StatusMenu::showNameInMenuBar() const {
     return host_.defaults().storedBoolean(showNameKey).value_or(true);
 }
 
-}  // namespace app
+}  // namespace menubar

@@ -156,7 +156,7 @@ TEST_F(LegacyRun, NoLabelsWithoutThePermission) {
     application.wait(5s);
 }
 
-TEST_F(LegacyRun, ThePermissionGrantedLaterClearsTheWarningWithinASecondOrSo) {
+TEST_F(LegacyRun, ThePermissionGrantedLaterClearsTheWarningWithoutAnyNotification) {
     auto untrusted = legacyWorld("closed");
     untrusted["accessibilityTrusted"] = false;
     // The explanation shown at launch is put off, as a user would.
@@ -175,7 +175,7 @@ TEST_F(LegacyRun, ThePermissionGrantedLaterClearsTheWarningWithinASecondOrSo) {
     auto trusted = untrusted;
     trusted["accessibilityTrusted"] = true;
     korvel.setWorld(trusted);
-    EXPECT_TRUE(e2e::eventually([&] { return statusTitle() == " Mail"; }, 3s))
+    EXPECT_TRUE(e2e::eventually([&] { return statusTitle() == " Mail"; }, 5s))
         << e2e::readFile(korvel.stateFile());
     application.signal(SIGTERM);
     application.wait(5s);

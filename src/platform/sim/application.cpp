@@ -40,7 +40,7 @@ void SimApplication::activateIgnoringOtherApps() {
 void SimApplication::run(std::function<void()> didFinishLaunching) {
     create();
     if (!policyShown_) setActivationPolicy(initialPolicy_());
-    loop_.postToMain(std::move(didFinishLaunching));
+    loop_.post(std::move(didFinishLaunching));
     loop_.run();
 }
 

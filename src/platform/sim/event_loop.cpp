@@ -76,8 +76,8 @@ SimEventLoop::SimEventLoop(std::function<GlibModule&()> module, Recorder& record
 
 SimEventLoop::~SimEventLoop() = default;
 
-std::shared_ptr<platform::Timer> SimEventLoop::scheduleRepeating(double interval, double tolerance,
-                                                                 Task task) {
+std::shared_ptr<platform::Timer> SimEventLoop::repeating(double interval, double tolerance,
+                                                         Task task) {
     std::weak_ptr<TimerBook> book = timers_;
     auto timer = std::make_shared<RecordedTimer>(
         module_().addTimer(interval, true, std::move(task)), interval, tolerance, [book] {
@@ -87,16 +87,16 @@ std::shared_ptr<platform::Timer> SimEventLoop::scheduleRepeating(double interval
     return timer;
 }
 
-std::shared_ptr<platform::Timer> SimEventLoop::scheduleOnce(double delay, Task task) {
+std::shared_ptr<platform::Timer> SimEventLoop::once(double delay, Task task) {
     return std::make_shared<RecordedTimer>(module_().addTimer(delay, false, std::move(task)), delay,
                                            0, nullptr);
 }
 
-void SimEventLoop::postToMain(Task task) {
+void SimEventLoop::post(Task task) {
     module_().post(std::move(task));
 }
 
-void SimEventLoop::runInBackground(Task task) {
+void SimEventLoop::background(Task task) {
     background_.submit(std::move(task));
 }
 

@@ -18,11 +18,12 @@ class SimEventLoop : public platform::EventLoop {
     SimEventLoop(std::function<GlibModule&()> module, Recorder& recorder);
     ~SimEventLoop() override;
 
-    std::shared_ptr<platform::Timer> scheduleRepeating(double interval, double tolerance,
-                                                       Task task) override;
-    std::shared_ptr<platform::Timer> scheduleOnce(double delay, Task task) override;
-    void postToMain(Task task) override;
-    void runInBackground(Task task) override;
+    // The host's own hand-offs, untied: the host outlives them.
+    std::shared_ptr<platform::Timer> repeating(double interval, double tolerance,
+                                               Task task) override;
+    std::shared_ptr<platform::Timer> once(double delay, Task task) override;
+    void post(Task task) override;
+    void background(Task task) override;
     void run() override;
     void stop() override;
     void onTerminationRequest(Task task) override;

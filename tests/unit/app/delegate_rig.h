@@ -78,8 +78,9 @@ struct Rig {
 inline void runLoopUntil(platform::Host& host, const std::function<bool()>& done,
                          double limit = 3) {
     auto& loop = host.eventLoop();
-    auto deadline = loop.scheduleOnce(limit, [&loop] { loop.stop(); });
-    auto poll = loop.scheduleRepeating(0.005, 0, [&] {
+    platform::Lifetime waiting;
+    auto deadline = loop.scheduleOnce(limit, waiting, [&loop] { loop.stop(); });
+    auto poll = loop.scheduleRepeating(0.005, 0, waiting, [&] {
         if (done()) loop.stop();
     });
     loop.run();

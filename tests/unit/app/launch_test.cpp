@@ -23,19 +23,19 @@ protected:
 TEST_F(LaunchTest, MakingTheDelegateOnlyMakesTheStatusItem) {
     auto r = rig(threeDesktops(), true);
     auto& d = r->delegate;
-    EXPECT_TRUE(d.statusItem);
-    EXPECT_TRUE(d.trace);
-    EXPECT_FALSE(d.timer);
-    EXPECT_TRUE(d.displays.empty());
-    EXPECT_FALSE(d.lastTrusted);
-    EXPECT_EQ(d.barTitlesRead, -std::numeric_limits<double>::infinity());
-    EXPECT_FALSE(d.asleep || d.missionControlOpen || d.calmSeen || d.explainedAfterRename);
+    EXPECT_TRUE(d.statusMenu().statusItem().hasButton());
+    EXPECT_TRUE(d.watchLoop().trace());
+    EXPECT_FALSE(d.timer());
+    EXPECT_TRUE(d.desktops().displays.empty());
+    EXPECT_FALSE(d.lastTrusted());
+    EXPECT_EQ(d.watchLoop().barTitles().barTitlesRead(), -std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(d.watchLoop().asleep() || d.watchLoop().missionControlOpen() || d.watchLoop().calmSeen() || d.statusMenu().explainedAfterRename());
 
     auto state = r->host->recorder().state();
     EXPECT_TRUE(state.contains("statusItem"));
     EXPECT_FALSE(state.contains("timer"));
     EXPECT_FALSE(fs::exists(outDir() / "events.jsonl"));
-    EXPECT_FALSE(rig(threeDesktops())->delegate.trace);
+    EXPECT_FALSE(rig(threeDesktops())->delegate.watchLoop().trace());
 }
 
 TEST_F(LaunchTest, SetsUpMenuTitleStatusTimerAndObservers) {
@@ -51,8 +51,8 @@ TEST_F(LaunchTest, SetsUpMenuTitleStatusTimerAndObservers) {
     EXPECT_EQ(item["title"], " Desktop 1");
     EXPECT_EQ(fs::status(storeFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(readText(statusFile()), "accessibility=true\n");
-    EXPECT_EQ(r->delegate.timer->interval(), 0.1);
-    EXPECT_EQ(r->delegate.timer->tolerance(), 0.02);
+    EXPECT_EQ(r->delegate.timer()->interval(), 0.1);
+    EXPECT_EQ(r->delegate.timer()->tolerance(), 0.02);
 
     // The active space changes: the title follows.
     world["managedDisplaySpaces"][0]["Current Space"]["uuid"] = "U2";
@@ -88,7 +88,7 @@ TEST_F(LaunchTest, NothingElseHappensWhenTheMoveTakesOver) {
     auto state = r.host->recorder().state();
     EXPECT_EQ(state["statusItem"]["menu"], false);
     EXPECT_FALSE(state.contains("timer"));
-    EXPECT_FALSE(r.delegate.timer);
+    EXPECT_FALSE(r.delegate.timer());
     EXPECT_FALSE(fs::exists(statusFile()));
     EXPECT_FALSE(fs::exists(home() / "Desktop/korvel-report-2.txt"));
     EXPECT_TRUE(events("accessibilityPrompt").empty());
@@ -97,7 +97,7 @@ TEST_F(LaunchTest, NothingElseHappensWhenTheMoveTakesOver) {
     world["managedDisplaySpaces"][0]["Current Space"]["uuid"] = "U2";
     r.host->replaceWorld(world);
     r.host->checkWorld();
-    EXPECT_TRUE(r.delegate.displays.empty());
+    EXPECT_TRUE(r.delegate.desktops().displays.empty());
 }
 
 TEST_F(LaunchTest, DecliningTheMoveCarriesOn) {
@@ -111,7 +111,7 @@ TEST_F(LaunchTest, DecliningTheMoveCarriesOn) {
     EXPECT_EQ(events("alert").size(), 1u);
     EXPECT_TRUE(events("quit").empty());
     EXPECT_EQ(r.host->recorder().state()["statusItem"]["menu"], true);
-    EXPECT_TRUE(r.delegate.timer);
+    EXPECT_TRUE(r.delegate.timer());
     EXPECT_TRUE(fs::exists(home() / "Desktop/korvel-report-2.txt"));
     EXPECT_EQ(events("accessibilityPrompt").size(), 1u);
 }
@@ -185,20 +185,13 @@ TEST_F(LaunchTest, TheLegacyPathExplainsThePermissionAfterAPause) {
     world["answers"] = {
         {"alerts", json::array({{{"message", "One step to finish"}, {"button", 2}}})}};
     auto r = rig(world);
-    auto& loop = r->host->eventLoop();
 
     auto launched = std::chrono::steady_clock::now();
     r->delegate.applicationDidFinishLaunching();
     EXPECT_TRUE(events("alert").empty());
     EXPECT_TRUE(events("accessibilityPrompt").empty());
 
-    auto deadline = loop.scheduleOnce(5, [&loop] { loop.stop(); });
-    auto poll = loop.scheduleRepeating(0.01, 0, [&] {
-        if (!events("alert").empty()) loop.stop();
-    });
-    loop.run();
-    poll->invalidate();
-    deadline->invalidate();
+    runLoopUntil(*r->host, [&] { return !events("alert").empty(); }, 5);
 
     EXPECT_GE(std::chrono::steady_clock::now() - launched, std::chrono::milliseconds(590));
     ASSERT_EQ(events("alert").size(), 1u);

@@ -20,19 +20,19 @@ TEST_F(RefreshTest, ReadsTheDisplaysAndBothStoreFiles) {
 
     r->delegate.refresh();
 
-    ASSERT_EQ(r->delegate.displays.size(), 1u);
-    EXPECT_EQ(r->delegate.displays[0].spaces.size(), 3u);
-    EXPECT_EQ(r->delegate.names, (store::Map{{"U2", "Mail"}}));
-    EXPECT_EQ(r->delegate.colours, (store::Map{{"U2", "blue"}}));
+    ASSERT_EQ(r->delegate.desktops().displays.size(), 1u);
+    EXPECT_EQ(r->delegate.desktops().displays[0].spaces.size(), 3u);
+    EXPECT_EQ(r->delegate.desktops().names, (store::Map{{"U2", "Mail"}}));
+    EXPECT_EQ(r->delegate.desktops().colours, (store::Map{{"U2", "blue"}}));
 
     // Replaced as a whole: what a file no longer holds is gone.
     writeStore("names.json", json::object());
     fs::remove(storeFolder() / "colours.json");
     r->host->replaceWorld(json::object());
     r->delegate.refresh();
-    EXPECT_TRUE(r->delegate.displays.empty());
-    EXPECT_TRUE(r->delegate.names.empty());
-    EXPECT_TRUE(r->delegate.colours.empty());
+    EXPECT_TRUE(r->delegate.desktops().displays.empty());
+    EXPECT_TRUE(r->delegate.desktops().names.empty());
+    EXPECT_TRUE(r->delegate.desktops().colours.empty());
 }
 
 TEST_F(RefreshTest, WritesTheStatusFileFirstAndWhenTrustChanges) {
@@ -43,7 +43,7 @@ TEST_F(RefreshTest, WritesTheStatusFileFirstAndWhenTrustChanges) {
 
     r->delegate.refresh();
     EXPECT_EQ(readText(statusFile()), "accessibility=false\n");
-    EXPECT_EQ(r->delegate.lastTrusted, false);
+    EXPECT_EQ(r->delegate.lastTrusted(), false);
     EXPECT_EQ(fs::status(statusFile()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 
@@ -56,14 +56,14 @@ TEST_F(RefreshTest, WritesTheStatusFileFirstAndWhenTrustChanges) {
     r->host->replaceWorld(world);
     r->delegate.refresh();
     EXPECT_EQ(readText(statusFile()), "accessibility=true\n");
-    EXPECT_EQ(r->delegate.lastTrusted, true);
+    EXPECT_EQ(r->delegate.lastTrusted(), true);
 }
 
 TEST_F(RefreshTest, AStatusFileThatCouldNotBeWrittenIsWrittenOnceTheFolderExists) {
     auto r = rig(threeDesktops());
     r->delegate.refresh();
     EXPECT_FALSE(fs::exists(storeFolder())) << "not made for the status file";
-    EXPECT_EQ(r->delegate.lastTrusted, true);
+    EXPECT_EQ(r->delegate.lastTrusted(), true);
 
     // The first save makes the folder; the trust state has not changed since.
     r->store.update(r->store.url(), [](store::Map& names) { names["U1"] = "Mail"; });

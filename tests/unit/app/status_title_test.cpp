@@ -92,7 +92,7 @@ TEST_F(StatusTitleTest, ShowsTheCurrentSpacesNameOrAWarning) {
         r->delegate.refresh();
 
         auto item = r->host->recorder().state()["statusItem"];
-        EXPECT_EQ(r->delegate.statusItem->title(), c.title);
+        EXPECT_EQ(r->delegate.statusMenu().statusItem().title(), c.title);
         EXPECT_EQ(item["title"], c.title);
         EXPECT_EQ(item["image"], c.image);
     }
@@ -100,14 +100,14 @@ TEST_F(StatusTitleTest, ShowsTheCurrentSpacesNameOrAWarning) {
 
 TEST_F(StatusTitleTest, TheShowNameSettingIsReadEachTime) {
     auto r = rig(threeDesktops());
-    EXPECT_TRUE(r->delegate.showNameInMenuBar());
+    EXPECT_TRUE(r->delegate.statusMenu().showNameInMenuBar());
     r->delegate.refresh();
-    EXPECT_EQ(r->delegate.statusItem->title(), " Desktop 1");
+    EXPECT_EQ(r->delegate.statusMenu().statusItem().title(), " Desktop 1");
 
     r->host->defaults().set("showNameInMenuBar", false);
-    EXPECT_FALSE(r->delegate.showNameInMenuBar());
-    r->delegate.updateStatusTitle();
-    EXPECT_EQ(r->delegate.statusItem->title(), "");
+    EXPECT_FALSE(r->delegate.statusMenu().showNameInMenuBar());
+    r->delegate.statusMenu().updateStatusTitle();
+    EXPECT_EQ(r->delegate.statusMenu().statusItem().title(), "");
 }
 
 }  // namespace

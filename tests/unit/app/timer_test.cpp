@@ -23,15 +23,15 @@ TEST_F(TimerTest, ToleranceGrowsWithTheIntervalUpToAFiftieth) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.interval);
         r->delegate.schedule(c.interval);
-        ASSERT_TRUE(r->delegate.timer);
-        EXPECT_EQ(r->delegate.timer->interval(), c.interval);
-        EXPECT_DOUBLE_EQ(r->delegate.timer->tolerance(), c.tolerance);
+        ASSERT_TRUE(r->delegate.timer());
+        EXPECT_EQ(r->delegate.timer()->interval(), c.interval);
+        EXPECT_DOUBLE_EQ(r->delegate.timer()->tolerance(), c.tolerance);
         // Replaced, never merely stopped: the old one no longer fires.
         if (previous) {
             EXPECT_FALSE(previous->isValid());
         }
-        EXPECT_TRUE(r->delegate.timer->isValid());
-        previous = r->delegate.timer;
+        EXPECT_TRUE(r->delegate.timer()->isValid());
+        previous = r->delegate.timer();
     }
     EXPECT_EQ(r->host->recorder().state()["timer"], json({{"interval", 2.0}, {"tolerance", 0.02}}));
 }
@@ -71,13 +71,11 @@ TEST_F(TimerTest, TheIdleIntervalIsReadAfreshEachTime) {
 // Two overlay pairs, the first showing pills, the second empty; both windows on screen.
 void addOverlays(Rig& r) {
     for (platform::DisplayID id : {1u, 2u}) {
-        auto view = std::make_shared<labels::OverlayView>(r.host->drawing());
+        auto& [window, view] = r.delegate.watchLoop().overlays().overlayFor(
+            platform::Screen{{0, 0, 100, 100}, platform::Value()}, id);
         if (id == 1) view->setPills({labels::Pill{{10, 10}, 60, 0, "Mail", "blue", true}});
         view->displayed();
-        auto window = r.host->ui().makeWindow({0, 0, 100, 100}, {});
-        window->setContentView(view);
         window->orderFrontRegardless();
-        r.delegate.overlays[id] = {window, view};
     }
 }
 
@@ -85,22 +83,22 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
     auto r = rig(threeDesktops());
     r->delegate.applicationDidFinishLaunching();
     addOverlays(*r);
-    r->delegate.missionControlOpen = true;
+    r->delegate.watchLoop().setMissionControlOpen(true);
     auto shown = [&] { return r->host->recorder().state()["windows"]; };
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0]["pills"][0]["text"], "Mail");
 
-    auto picture = [&](const app::OverlayPair& overlay) {
+    auto picture = [&](const labels::OverlayPair& overlay) {
         return outDir() / ("window-" + std::to_string(overlay.window->windowNumber()) + ".png");
     };
-    for (auto& [id, overlay] : r->delegate.overlays) fs::remove(picture(overlay));
+    for (auto& [id, overlay] : r->delegate.watchLoop().overlays().pairs()) fs::remove(picture(overlay));
 
     r->delegate.screenSlept();
-    EXPECT_TRUE(r->delegate.asleep);
-    EXPECT_FALSE(r->delegate.missionControlOpen);
-    EXPECT_EQ(r->delegate.timer->interval(), 2.0);
-    ASSERT_EQ(r->delegate.overlays.size(), 2u);
-    for (auto& [id, overlay] : r->delegate.overlays) {
+    EXPECT_TRUE(r->delegate.watchLoop().asleep());
+    EXPECT_FALSE(r->delegate.watchLoop().missionControlOpen());
+    EXPECT_EQ(r->delegate.timer()->interval(), 2.0);
+    ASSERT_EQ(r->delegate.watchLoop().overlays().pairs().size(), 2u);
+    for (auto& [id, overlay] : r->delegate.watchLoop().overlays().pairs()) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(overlay.view->pills().empty());
         EXPECT_FALSE(overlay.window->isVisible());
@@ -113,29 +111,29 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
     }
 
     // A second sleep hides again and reschedules; one wake ends it.
-    auto firstSleepTimer = r->delegate.timer;
-    r->delegate.overlays[1].window->orderFrontRegardless();
+    auto firstSleepTimer = r->delegate.timer();
+    r->delegate.watchLoop().overlays().pairs().at(1).window->orderFrontRegardless();
     r->delegate.screenSlept();
-    EXPECT_FALSE(r->delegate.overlays[1].window->isVisible());
+    EXPECT_FALSE(r->delegate.watchLoop().overlays().pairs().at(1).window->isVisible());
     EXPECT_FALSE(firstSleepTimer->isValid());
-    EXPECT_EQ(r->delegate.timer->interval(), 2.0);
+    EXPECT_EQ(r->delegate.timer()->interval(), 2.0);
 
     r->host->replaceWorld(threeDesktops(27, "U2"));
     r->delegate.screenWoke();
-    EXPECT_FALSE(r->delegate.asleep);
-    EXPECT_EQ(r->delegate.timer->interval(), 0.1);
+    EXPECT_FALSE(r->delegate.watchLoop().asleep());
+    EXPECT_EQ(r->delegate.timer()->interval(), 0.1);
     EXPECT_EQ(r->delegate.currentSpace()->key, "U2");  // refreshed
-    EXPECT_EQ(r->delegate.overlays.size(), 2u);        // kept for reuse
+    EXPECT_EQ(r->delegate.watchLoop().overlays().pairs().size(), 2u);        // kept for reuse
 }
 
 TEST_F(TimerTest, WakeWithoutSleepDoesNothing) {
     auto r = rig(threeDesktops());
     r->delegate.schedule(1.0 / 60);
-    auto timer = r->delegate.timer;
+    auto timer = r->delegate.timer();
     r->delegate.screenWoke();
-    EXPECT_EQ(r->delegate.timer, timer);
+    EXPECT_EQ(r->delegate.timer(), timer);
     EXPECT_TRUE(timer->isValid());
-    EXPECT_TRUE(r->delegate.displays.empty());  // no refresh
+    EXPECT_TRUE(r->delegate.desktops().displays.empty());  // no refresh
 }
 
 TEST_F(TimerTest, TheHostsSleepAndWakeNotificationsReachTheDelegate) {
@@ -146,14 +144,14 @@ TEST_F(TimerTest, TheHostsSleepAndWakeNotificationsReachTheDelegate) {
     world["displays"][0]["asleep"] = true;
     r->host->replaceWorld(world);
     r->host->checkWorld();
-    EXPECT_TRUE(r->delegate.asleep);
-    EXPECT_EQ(r->delegate.timer->interval(), 2.0);
+    EXPECT_TRUE(r->delegate.watchLoop().asleep());
+    EXPECT_EQ(r->delegate.timer()->interval(), 2.0);
 
     world["displays"][0]["asleep"] = false;
     r->host->replaceWorld(world);
     r->host->checkWorld();
-    EXPECT_FALSE(r->delegate.asleep);
-    EXPECT_EQ(r->delegate.timer->interval(), 0.1);
+    EXPECT_FALSE(r->delegate.watchLoop().asleep());
+    EXPECT_EQ(r->delegate.timer()->interval(), 0.1);
 }
 
 TEST_F(TimerTest, AScreenChangeDropsEveryOverlayAndRefreshes) {
@@ -161,40 +159,40 @@ TEST_F(TimerTest, AScreenChangeDropsEveryOverlayAndRefreshes) {
     auto r = rig(world);
     r->delegate.applicationDidFinishLaunching();
     addOverlays(*r);
-    auto windows = {r->delegate.overlays[1].window, r->delegate.overlays[2].window};
+    auto windows = {r->delegate.watchLoop().overlays().pairs().at(1).window, r->delegate.watchLoop().overlays().pairs().at(2).window};
 
     world["displays"].push_back({{"id", 2}, {"bounds", {1512, 0, 1920, 1080}}});
     world["managedDisplaySpaces"][0]["Current Space"]["uuid"] = "U3";
     r->host->replaceWorld(world);
     r->host->checkWorld();
 
-    EXPECT_TRUE(r->delegate.overlays.empty());
+    EXPECT_TRUE(r->delegate.watchLoop().overlays().pairs().empty());
     for (auto& window : windows) EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(r->delegate.currentSpace()->key, "U3");
 }
 
 TEST_F(TimerTest, TheTimerTicksAndATickFindingTheDisplayAwakeEndsTheSleep) {
     auto r = rig(threeDesktops());
-    r->delegate.asleep = true;
+    r->delegate.watchLoop().screensSlept();
     r->delegate.schedule(0.01);
-    runLoopUntil(*r->host, [&] { return !r->delegate.asleep; });
-    EXPECT_FALSE(r->delegate.asleep);
-    EXPECT_EQ(r->delegate.timer->interval(), 0.1);
-    EXPECT_EQ(r->delegate.displays.size(), 1u);
+    runLoopUntil(*r->host, [&] { return !r->delegate.watchLoop().asleep(); });
+    EXPECT_FALSE(r->delegate.watchLoop().asleep());
+    EXPECT_EQ(r->delegate.timer()->interval(), 0.1);
+    EXPECT_EQ(r->delegate.desktops().displays.size(), 1u);
 }
 
 TEST_F(TimerTest, WhileTheMainDisplaySleepsATickDoesNothing) {
     auto world = threeDesktops();
     world["displays"][0]["asleep"] = true;
     auto r = rig(world);
-    r->delegate.asleep = true;
+    r->delegate.watchLoop().screensSlept();
     r->delegate.schedule(0.01);
-    auto timer = r->delegate.timer;
+    auto timer = r->delegate.timer();
     runLoopUntil(
         *r->host, [] { return false; }, 0.1);
-    EXPECT_TRUE(r->delegate.asleep);
-    EXPECT_EQ(r->delegate.timer, timer);
-    EXPECT_TRUE(r->delegate.displays.empty());
+    EXPECT_TRUE(r->delegate.watchLoop().asleep());
+    EXPECT_EQ(r->delegate.timer(), timer);
+    EXPECT_TRUE(r->delegate.desktops().displays.empty());
 }
 
 TEST_F(TimerTest, ATimerOutlivingItsDelegateDoesNothing) {
@@ -206,9 +204,9 @@ TEST_F(TimerTest, ATimerOutlivingItsDelegateDoesNothing) {
         legacy::Legacy legacy(*r->host);
         app::Diag diag(*r->host);
         app::AppDelegate gone({*r->host, store, legacy, diag, false});
-        gone.asleep = true;
+        gone.watchLoop().screensSlept();
         gone.schedule(0.01);
-        orphan = gone.timer;
+        orphan = gone.timer();
     }
     runLoopUntil(
         *r->host, [] { return false; }, 0.1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using app::Desktops;
+using model::Desktops;
 using app::OrderedJson;
 using model::DisplayInfo;
 using model::Space;

@@ -151,4 +151,52 @@ TEST_F(BarTitles, TabStyleOnlyForExactlyTab) {
     }
 }
 
+model::Space space(const std::string& title, bool isDesktop = true) {
+    return {title, isDesktop, 0, title};
+}
+
+TEST(LabelsFromTitles, EachDisplayTakesItsOwnListElseDefaultTitlesOfDesktopsOnly) {
+    using Labels = std::vector<std::string>;
+    auto twoDesktops = [](const std::string& id) {
+        return model::DisplayInfo{id, {space(id + " 1"), space(id + " 2")}, ""};
+    };
+    const auto d1 = twoDesktops("D1"), d2 = twoDesktops("D2"), d3 = twoDesktops("D3");
+    const model::DisplayInfo three{"D0", {space("Desktop 1"), space("Desktop 2"), space("Desktop 3")}, ""};
+    const model::DisplayInfo withMail{"D4", {space("Desktop 1"), space("Mail", false)}, ""};
+    const model::DisplayInfo empty{"D5", {}, ""};
+    struct Case {
+        const char* what;
+        std::vector<model::DisplayInfo> displays;
+        Titles titles;
+        std::vector<Labels> labels;  // per display, in order
+    };
+    const Case cases[] = {
+        {"one display, two lists fit: the first", {three}, {{"x"}, {"a", "b", "c"}, {"d", "e", "f"}},
+         {{"a", "b", "c"}}},
+        {"a fitting list with a full-screen space", {withMail}, {{"a", "b"}}, {{"a", "b"}}},
+        {"nothing fits, desktops only", {three}, {{"a", "b"}},
+         {{"Desktop 1", "Desktop 2", "Desktop 3"}}},
+        {"nothing fits, a full-screen space", {withMail}, {{"a", "b", "c"}}, {{}}},
+        {"no spaces", {empty}, {}, {{}}},
+        {"two displays, two lists", {d1, d2}, {{"x1", "x2"}, {"y1", "y2"}},
+         {{"x1", "x2"}, {"y1", "y2"}}},
+        {"three displays, three lists", {d1, d2, d3}, {{"x1", "x2"}, {"y1", "y2"}, {"z1", "z2"}},
+         {{"x1", "x2"}, {"y1", "y2"}, {"z1", "z2"}}},
+        {"another count between them does not count", {d1, three, d2},
+         {{"x1", "x2"}, {"a", "b", "c"}, {"y1", "y2"}},
+         {{"x1", "x2"}, {"a", "b", "c"}, {"y1", "y2"}}},
+        {"one list for two displays: both take it", {d1, d2}, {{"x1", "x2"}},
+         {{"x1", "x2"}, {"x1", "x2"}}},
+        {"three displays, two lists: the third has none of its own", {d1, d2, d3},
+         {{"x1", "x2"}, {"y1", "y2"}},
+         {{"x1", "x2"}, {"y1", "y2"}, {"D3 1", "D3 2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < c.displays.size(); ++i)
+            EXPECT_EQ(labels::labelsFromTitles(c.titles, c.displays, c.displays[i]), c.labels[i])
+                << "display " << i;
+    }
+}
+
 }  // namespace

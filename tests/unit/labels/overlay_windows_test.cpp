@@ -49,8 +49,8 @@ protected:
     json madeForBothScreens(Rig& r) {
         auto screens = r.host->screens().screens();
         EXPECT_EQ(screens.size(), 2u);
-        r.delegate.overlayFor(screens[0], 1);
-        r.delegate.overlayFor(screens[1], 2);
+        r.delegate.watchLoop().overlays().overlayFor(screens[0], 1);
+        r.delegate.watchLoop().overlays().overlayFor(screens[1], 2);
         return r.host->recorder().state()["windows"];
     }
 };
@@ -105,10 +105,10 @@ TEST_F(OverlayWindows, JoinAllSpacesWithoutThePrivateSpace) {
 TEST_F(OverlayWindows, AreMadeOncePerDisplayWithAScreenSizedFlippedView) {
     auto r = rigFor(true);
     auto screens = r->host->screens().screens();
-    auto& first = r->delegate.overlayFor(screens[1], 2);
-    auto& again = r->delegate.overlayFor(screens[0], 2);  // the id decides, not the screen
+    auto& first = r->delegate.watchLoop().overlays().overlayFor(screens[1], 2);
+    auto& again = r->delegate.watchLoop().overlays().overlayFor(screens[0], 2);  // the id decides, not the screen
     EXPECT_EQ(&first, &again);
-    EXPECT_EQ(r->delegate.overlays.size(), 1u);
+    EXPECT_EQ(r->delegate.watchLoop().overlays().pairs().size(), 1u);
     ASSERT_TRUE(first.window && first.view);
     EXPECT_EQ(first.window->contentView(), first.view);
     EXPECT_EQ(first.view->frame, (platform::Rect{0, 0, 1920, 1080}));
@@ -120,7 +120,7 @@ TEST_F(OverlayWindows, AreMadeOncePerDisplayWithAScreenSizedFlippedView) {
     first.window->setFrame({1512, 1000, 1920, 48}, true);
     EXPECT_EQ(first.view->frame, (platform::Rect{0, 0, 1920, 48}));
 
-    auto& other = r->delegate.overlayFor(screens[0], 1);
+    auto& other = r->delegate.watchLoop().overlays().overlayFor(screens[0], 1);
     EXPECT_NE(other.window->windowNumber(), first.window->windowNumber());
     EXPECT_EQ(r->host->recorder().state()["windows"].size(), 2u);
     EXPECT_EQ(logLines().size(), 2u);
@@ -129,7 +129,7 @@ TEST_F(OverlayWindows, AreMadeOncePerDisplayWithAScreenSizedFlippedView) {
 TEST_F(OverlayWindows, TheHostsPictureShowsWhatTheViewDraws) {
     auto r = rig(world(false));
     auto screens = r->host->screens().screens();
-    auto& pair = r->delegate.overlayFor(screens[0], 1);
+    auto& pair = r->delegate.watchLoop().overlays().overlayFor(screens[0], 1);
     // Moved to a strip along the top of the screen, as the watch loop does.
     pair.window->setFrame({0, 940, 1512, 42}, true);
     pair.view->setBand(platform::Rect{100, 1, 400, 40});

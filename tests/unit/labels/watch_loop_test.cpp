@@ -70,10 +70,10 @@ protected:
         world["windows"] = std::move(windows);
         r.host->replaceWorld(world);
         clock->advance(1.0 / 60);
-        r.delegate.tick();
+        r.delegate.watchLoop().tick();
     }
     static json overlayState(Rig& r, platform::DisplayID display) {
-        auto number = r.delegate.overlays.at(display).window->windowNumber();
+        auto number = r.delegate.watchLoop().overlays().pairs().at(display).window->windowNumber();
         auto state = r.host->recorder().state();
         for (auto& w : state["windows"])
             if (w["number"] == number) return w;
@@ -81,7 +81,7 @@ protected:
     }
     static std::vector<std::string> pillTexts(Rig& r, platform::DisplayID display) {
         std::vector<std::string> texts;
-        for (auto& pill : r.delegate.overlays.at(display).view->pills()) texts.push_back(pill.text);
+        for (auto& pill : r.delegate.watchLoop().overlays().pairs().at(display).view->pills()) texts.push_back(pill.text);
         return texts;
     }
 
@@ -91,11 +91,11 @@ protected:
 TEST_F(WatchLoopTest, OpensDuringTheTransitionAndClosesWhenMotionFollowsACalmScan) {
     auto r = started();
     tickWith(*r, moving(bar(0, threeItems)));
-    ASSERT_TRUE(r->delegate.missionControlOpen);
-    EXPECT_EQ(r->delegate.timer->interval(), 1.0 / 60);
+    ASSERT_TRUE(r->delegate.watchLoop().missionControlOpen());
+    EXPECT_EQ(r->delegate.timer()->interval(), 1.0 / 60);
 
     // Mail named, the unnamed teal space under its default title, the empty name left out.
-    auto& pills = r->delegate.overlays.at(1).view->pills();
+    auto& pills = r->delegate.watchLoop().overlays().pairs().at(1).view->pills();
     ASSERT_EQ(pills.size(), 2u);
     EXPECT_EQ(pills[0], (labels::Pill{{200, 14}, 194, 86, "Mail", "grey", true, false}));
     EXPECT_EQ(pills[1], (labels::Pill{{800, 14}, 194, 86, "Desktop 3", "teal", false, false}));
@@ -105,27 +105,27 @@ TEST_F(WatchLoopTest, OpensDuringTheTransitionAndClosesWhenMotionFollowsACalmSca
     EXPECT_FALSE(shown.contains("band"));
 
     tickWith(*r, calm(bar(0, threeItems)));
-    EXPECT_TRUE(r->delegate.missionControlOpen);
-    EXPECT_TRUE(r->delegate.calmSeen);
+    EXPECT_TRUE(r->delegate.watchLoop().missionControlOpen());
+    EXPECT_TRUE(r->delegate.watchLoop().calmSeen());
 
     tickWith(*r, moving(bar(0, threeItems)));
-    EXPECT_FALSE(r->delegate.missionControlOpen);
-    EXPECT_EQ(r->delegate.timer->interval(), 0.1);
+    EXPECT_FALSE(r->delegate.watchLoop().missionControlOpen());
+    EXPECT_EQ(r->delegate.timer()->interval(), 0.1);
     EXPECT_EQ(overlayState(*r, 1)["visible"], false);
-    EXPECT_TRUE(r->delegate.overlays.at(1).view->pills().empty());
+    EXPECT_TRUE(r->delegate.watchLoop().overlays().pairs().at(1).view->pills().empty());
 
     // Bars gone altogether: the next opening counts as opening again.
     tickWith(*r, json::array());
-    EXPECT_FALSE(r->delegate.calmSeen);
+    EXPECT_FALSE(r->delegate.watchLoop().calmSeen());
     tickWith(*r, moving(bar(0, threeItems)));
-    EXPECT_TRUE(r->delegate.missionControlOpen);
+    EXPECT_TRUE(r->delegate.watchLoop().missionControlOpen());
 }
 
 TEST_F(WatchLoopTest, ABarWithoutThumbnailsCountsUpTo150PointsHigh) {
     auto r = started();
     tickWith(*r, calm(bar(0, {}, 150)));
-    ASSERT_TRUE(r->delegate.missionControlOpen);
-    auto& view = *r->delegate.overlays.at(1).view;
+    ASSERT_TRUE(r->delegate.watchLoop().missionControlOpen());
+    auto& view = *r->delegate.watchLoop().overlays().pairs().at(1).view;
     EXPECT_TRUE(view.band().has_value());
     ASSERT_EQ(pillTexts(*r, 1), (std::vector<std::string>{"Mail", "Desktop 2", "Desktop 3"}));
     EXPECT_TRUE(view.pills()[1].plain);
@@ -133,9 +133,9 @@ TEST_F(WatchLoopTest, ABarWithoutThumbnailsCountsUpTo150PointsHigh) {
 
     auto other = rig(world);
     tickWith(*other, calm(bar(0, {}, 151)));
-    EXPECT_FALSE(other->delegate.missionControlOpen);
-    EXPECT_TRUE(other->delegate.lastScanSawBar);
-    EXPECT_TRUE(other->delegate.overlays.empty());
+    EXPECT_FALSE(other->delegate.watchLoop().missionControlOpen());
+    EXPECT_TRUE(other->delegate.watchLoop().lastScanSawBar());
+    EXPECT_TRUE(other->delegate.watchLoop().overlays().pairs().empty());
 }
 
 TEST_F(WatchLoopTest, TheCheapGateScansEveryHalfSecondUnlessTheWindowListChanges) {
@@ -154,12 +154,12 @@ TEST_F(WatchLoopTest, TheCheapGateScansEveryHalfSecondUnlessTheWindowListChanges
         auto r = rig(world);
         tickWith(*r, c.windows);  // the list changed: a 0.6-s watch window opens
         clock->advance(0.7);
-        r->delegate.tick();  // outside the window, but 0.5 s have passed
-        double scanned = r->delegate.lastFullScan;
+        r->delegate.watchLoop().tick();  // outside the window, but 0.5 s have passed
+        double scanned = r->delegate.watchLoop().lastFullScan();
         EXPECT_EQ(scanned, clock->systemUptime());
         clock->advance(0.1);
-        r->delegate.tick();
-        EXPECT_EQ(r->delegate.lastFullScan != scanned, c.scansAgainSoon);
+        r->delegate.watchLoop().tick();
+        EXPECT_EQ(r->delegate.watchLoop().lastFullScan() != scanned, c.scansAgainSoon);
     }
 }
 
@@ -222,7 +222,7 @@ TEST_F(WatchLoopTest, AThumbnailCountThatDisagreesWithTheSpacesReadsTheDisplaysA
     world["managedDisplaySpaces"] = json::array({display(
         "D1", json::array({desktop("U1"), desktop("U2"), desktop("U3"), desktop("U4")}), "U1")});
     tickWith(*r, calm(bar(0, {100, 400, 700, 1000})));
-    EXPECT_EQ(r->delegate.displays.front().spaces.size(), 4u);
+    EXPECT_EQ(r->delegate.desktops().displays.front().spaces.size(), 4u);
     EXPECT_TRUE(pillTexts(*r, 1).empty());
     // The thumbnail count changed since the last labelled tick: they wait one tick to settle.
     tickWith(*r, calm(bar(0, {100, 400, 700, 1000})));
@@ -252,9 +252,9 @@ TEST_F(WatchLoopTest, LabelsLandOnTheirDisplayWhereverItIsPlaced) {
                     windows.push_back(window("WindowManager", 15,
                                              bounds(second.x + x, second.y + 40, 200, 120)));
             tickWith(*r, windows);
-            ASSERT_TRUE(r->delegate.missionControlOpen);
+            ASSERT_TRUE(r->delegate.watchLoop().missionControlOpen());
 
-            auto& overlay = r->delegate.overlays.at(2);
+            auto& overlay = r->delegate.watchLoop().overlays().pairs().at(2);
             // Expanded: a 26-high strip ending at the thumbnails' bottom. Collapsed: the
             // capsule strip, 48 high, 29 below the bar's top.
             Rect strip = expanded ? Rect{second.x, second.y + 160 - 26, second.width, 26}

@@ -39,7 +39,7 @@ protected:
 TEST_F(LegacyLayout, SlimPillsSitInOneRowOverABandSpanningThem) {
     // Centres at 100, 180 and 300.
     auto labels = slim({{80, 500, 40, 30}, {160, 500, 40, 30}, {280, 500, 40, 30}});
-    EXPECT_EQ(labels.window, (Rect{0, 515 - 21, 1600, 42}));
+    EXPECT_EQ(labels.strip, (Rect{0, 515 - 21, 1600, 42}));
     ASSERT_EQ(labels.pills.size(), 3u);
     const struct {
         double centre, maxWidth;
@@ -109,7 +109,7 @@ TEST_F(LegacyLayout, FullPillsUnderNamedOrColouredThumbnails) {
     std::vector<Rect> items{{100, 200, 160, 130}, {300, 200, 160, 130}, {500, 200, 160, 130}};
     auto labels =
         legacy::legacyFullLayout(items, {0, 0, 1600, 1000}, threeSpaces(), names, colours);
-    EXPECT_EQ(labels.window, (Rect{0, 315 - 14, 1600, 28}));
+    EXPECT_EQ(labels.strip, (Rect{0, 315 - 14, 1600, 28}));
     EXPECT_FALSE(labels.band);
     ASSERT_EQ(labels.pills.size(), 2u);
     EXPECT_EQ(labels.pills[0], (labels::Pill{{180, 14}, 154, 86, "Mail", "grey", false, false}));
@@ -119,7 +119,7 @@ TEST_F(LegacyLayout, FullPillsUnderNamedOrColouredThumbnails) {
     // No room under the picture: the label goes 13 below the item, the lowest line wins.
     auto tight = legacy::legacyFullLayout({{100, 200, 160, 105}, {300, 180, 160, 110}},
                                           {0, 0, 1600, 1000}, threeSpaces(), names, colours);
-    EXPECT_EQ(tight.window.minY(), 305 + 13 - 14);
+    EXPECT_EQ(tight.strip.minY(), 305 + 13 - 14);
     // Narrow thumbnails keep 60 at the least.
     auto narrow = legacy::legacyFullLayout({{100, 200, 40, 130}}, {0, 0, 1600, 1000}, threeSpaces(),
                                            names, colours);

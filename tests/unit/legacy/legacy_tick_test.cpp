@@ -51,13 +51,13 @@ protected:
     // A tick `seconds` later, and the reading it started, if any, back on the main thread.
     void readAfter(Rig& r, double seconds = 0.1) {
         clock->advance(seconds);
-        r.delegate.legacyTick();
-        runLoopUntil(*r.host, [&] { return !r.delegate.legacyFetchInFlight; });
-        ASSERT_FALSE(r.delegate.legacyFetchInFlight);
+        r.delegate.legacyWatch().legacyTick();
+        runLoopUntil(*r.host, [&] { return !r.delegate.legacyWatch().legacyFetchInFlight(); });
+        ASSERT_FALSE(r.delegate.legacyWatch().legacyFetchInFlight());
     }
     static std::vector<std::string> texts(Rig& r) {
         std::vector<std::string> found;
-        for (auto& [display, overlay] : r.delegate.overlays)
+        for (auto& [display, overlay] : r.delegate.watchLoop().overlays().pairs())
             for (auto& pill : overlay.view->pills()) found.push_back(pill.text);
         return found;
     }
@@ -70,15 +70,15 @@ TEST_F(LegacyTick, LabelsAfterTwoMatchingReadingsAndGoneWhileTheBarMoves) {
     auto r = started();
     show(*r, json::array({slimBar(threeItems)}));
     readAfter(*r);
-    EXPECT_TRUE(r->delegate.missionControlOpen);
-    EXPECT_DOUBLE_EQ(r->delegate.timer->interval(), 0.05);
-    EXPECT_FALSE(r->delegate.legacyStable);
+    EXPECT_TRUE(r->delegate.watchLoop().missionControlOpen());
+    EXPECT_DOUBLE_EQ(r->delegate.timer()->interval(), 0.05);
+    EXPECT_FALSE(r->delegate.legacyWatch().legacyStable());
     EXPECT_TRUE(texts(*r).empty());
 
     readAfter(*r);
-    EXPECT_TRUE(r->delegate.legacyStable);
+    EXPECT_TRUE(r->delegate.legacyWatch().legacyStable());
     EXPECT_EQ(texts(*r), (std::vector<std::string>{"Mail", "Desktop 2", "Desktop 3"}));
-    auto& overlay = r->delegate.overlays.begin()->second;
+    auto& overlay = r->delegate.watchLoop().overlays().pairs().begin()->second;
     EXPECT_TRUE(overlay.window->isVisible());
     EXPECT_EQ(overlay.window->alpha(), 1);
     // 982 high; the row's middle at 35 puts the 42-point window 14 below the top.
@@ -95,19 +95,19 @@ TEST_F(LegacyTick, ReadingsAreSpacedAndOneAtATime) {
     auto r = started();
     show(*r, json::array({slimBar(threeItems)}));
     readAfter(*r);
-    double finished = r->delegate.legacyLastFetch;
+    double finished = r->delegate.legacyWatch().legacyLastFetch();
     // Within 0.08 seconds of the last reading no new one starts.
     clock->advance(0.07);
-    r->delegate.legacyTick();
-    EXPECT_FALSE(r->delegate.legacyFetchInFlight);
+    r->delegate.legacyWatch().legacyTick();
+    EXPECT_FALSE(r->delegate.legacyWatch().legacyFetchInFlight());
     clock->advance(0.02);
-    r->delegate.legacyTick();
-    EXPECT_TRUE(r->delegate.legacyFetchInFlight);
+    r->delegate.legacyWatch().legacyTick();
+    EXPECT_TRUE(r->delegate.legacyWatch().legacyFetchInFlight());
     // However late, a tick while a reading runs starts none.
     clock->advance(5);
-    r->delegate.legacyTick();
-    runLoopUntil(*r->host, [&] { return !r->delegate.legacyFetchInFlight; });
-    EXPECT_NEAR(r->delegate.legacyLastFetch, finished + 5.09, 1e-9);
+    r->delegate.legacyWatch().legacyTick();
+    runLoopUntil(*r->host, [&] { return !r->delegate.legacyWatch().legacyFetchInFlight(); });
+    EXPECT_NEAR(r->delegate.legacyWatch().legacyLastFetch(), finished + 5.09, 1e-9);
 }
 
 TEST_F(LegacyTick, ASlowDockNeverHoldsTheMainThread) {
@@ -117,10 +117,10 @@ TEST_F(LegacyTick, ASlowDockNeverHoldsTheMainThread) {
     show(*r, json::array({slow}));
     clock->advance(0.1);
     auto before = std::chrono::steady_clock::now();
-    r->delegate.legacyTick();
+    r->delegate.legacyWatch().legacyTick();
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
-    EXPECT_TRUE(r->delegate.legacyFetchInFlight);
-    runLoopUntil(*r->host, [&] { return !r->delegate.legacyFetchInFlight; });
+    EXPECT_TRUE(r->delegate.legacyWatch().legacyFetchInFlight());
+    runLoopUntil(*r->host, [&] { return !r->delegate.legacyWatch().legacyFetchInFlight(); });
 }
 
 TEST_F(LegacyTick, ClosingHidesTheLabelsAndTheLogTellsTheStory) {
@@ -132,9 +132,9 @@ TEST_F(LegacyTick, ClosingHidesTheLabelsAndTheLogTellsTheStory) {
     ASSERT_EQ(texts(*r).size(), 3u);
     show(*r, json::array({slimBar(threeItems)}), false);
     readAfter(*r);
-    EXPECT_FALSE(r->delegate.missionControlOpen);
-    EXPECT_DOUBLE_EQ(r->delegate.timer->interval(), 0.1);
-    auto& overlay = r->delegate.overlays.begin()->second;
+    EXPECT_FALSE(r->delegate.watchLoop().missionControlOpen());
+    EXPECT_DOUBLE_EQ(r->delegate.timer()->interval(), 0.1);
+    auto& overlay = r->delegate.watchLoop().overlays().pairs().begin()->second;
     EXPECT_FALSE(overlay.window->isVisible());
     EXPECT_TRUE(overlay.view->pills().empty());
 
@@ -159,7 +159,7 @@ TEST_F(LegacyTick, ACountMismatchRefreshesAndShowsNothing) {
     show(*r, json::array({slimBar({400, 700})}));
     readAfter(*r);
     readAfter(*r);
-    EXPECT_TRUE(r->delegate.legacyStable);
+    EXPECT_TRUE(r->delegate.legacyWatch().legacyStable());
     EXPECT_TRUE(texts(*r).empty());
     EXPECT_NE(log().find("count mismatch: bar has 2, desktops 3"), std::string::npos);
 }
@@ -191,7 +191,7 @@ TEST_F(LegacyTick, AReportWaitsForASettledBarOrSixTenthsOfASecond) {
     // Both readings start before any settled one and within 0.6 s of the opening.
     readAfter(*r);
     readAfter(*r);
-    EXPECT_TRUE(r->delegate.legacyStable);
+    EXPECT_TRUE(r->delegate.legacyWatch().legacyStable());
     EXPECT_EQ(log().find("state "), std::string::npos) << log();
     // Settled, 0.2 s after the opening: this reading brings the report.
     readAfter(*r);
@@ -204,8 +204,8 @@ TEST_F(LegacyTick, NothingWithoutThePermission) {
     show(*r, json::array({slimBar(threeItems)}));
     readAfter(*r);
     readAfter(*r);
-    EXPECT_TRUE(r->delegate.missionControlOpen);
-    EXPECT_FALSE(r->delegate.legacyStable);
+    EXPECT_TRUE(r->delegate.watchLoop().missionControlOpen());
+    EXPECT_FALSE(r->delegate.legacyWatch().legacyStable());
     EXPECT_TRUE(texts(*r).empty());
 }
 
@@ -222,9 +222,15 @@ protected:
         auto r = started();
         r->store.save({{"U1", "Mail"}, {"V2", "Code"}}, r->store.url());
         r->delegate.refresh();
-        r->delegate.missionControlOpen = true;
-        r->delegate.legacyStable = true;
+        r->delegate.watchLoop().setMissionControlOpen(true);
         return r;
+    }
+    // A reading handed back twice, so that it settles and is drawn.
+    static void settle(Rig& r, const std::vector<legacy::LegacyBar>& bars) {
+        auto& watch = r.delegate.legacyWatch();
+        watch.readingDone(bars, std::nullopt, "slim");
+        watch.readingDone(bars, std::nullopt, "slim");
+        ASSERT_EQ(watch.legacyStable(), !bars.empty());
     }
     static legacy::LegacyBar bar(double x0, int count, double itemHeight = 30) {
         legacy::LegacyBar b{{x0, 0, 1000, 70}, {}, {}};
@@ -238,57 +244,51 @@ protected:
 
 TEST_F(LegacyDraw, EveryDisplayItsOwnOverlayAndOnlyWhileSettled) {
     auto r = twoDisplays();
-    auto& d = r->delegate;
-    d.legacyBars = {bar(0, 3), bar(1512, 2, 130)};
-    d.legacyDraw();
-    ASSERT_EQ(d.overlays.size(), 2u);
-    EXPECT_EQ(d.overlays.at(1).view->pills().size(), 3u);
-    EXPECT_TRUE(d.overlays.at(1).view->band());
+    auto& watch = r->delegate.legacyWatch();
+    auto& overlays = r->delegate.watchLoop().overlays().pairs();
+    settle(*r, {bar(0, 3), bar(1512, 2, 130)});
+    ASSERT_EQ(overlays.size(), 2u);
+    EXPECT_EQ(overlays.at(1).view->pills().size(), 3u);
+    EXPECT_TRUE(overlays.at(1).view->band());
     // Full bar: only the named space, no band.
-    ASSERT_EQ(d.overlays.at(2).view->pills().size(), 1u);
-    EXPECT_EQ(d.overlays.at(2).view->pills()[0].text, "Code");
-    EXPECT_FALSE(d.overlays.at(2).view->band());
+    ASSERT_EQ(overlays.at(2).view->pills().size(), 1u);
+    EXPECT_EQ(overlays.at(2).view->pills()[0].text, "Code");
+    EXPECT_FALSE(overlays.at(2).view->band());
 
     // A bar gone from the reading empties its display.
-    d.legacyBars = {bar(0, 3)};
-    d.legacyDraw();
-    EXPECT_TRUE(d.overlays.at(2).view->pills().empty());
+    settle(*r, {bar(0, 3)});
+    EXPECT_EQ(overlays.at(1).view->pills().size(), 3u);
+    EXPECT_TRUE(overlays.at(2).view->pills().empty());
 
     // Closed: nothing changes. Unsettled: everything is emptied, nothing moves.
-    d.missionControlOpen = false;
-    d.legacyBars = {};
-    d.legacyDraw();
-    EXPECT_EQ(d.overlays.at(1).view->pills().size(), 3u);
-    d.missionControlOpen = true;
-    d.legacyStable = false;
-    auto frame = d.overlays.at(1).window->frame();
-    d.legacyBars = {bar(0, 3)};
-    d.legacyDraw();
-    EXPECT_TRUE(d.overlays.at(1).view->pills().empty());
-    EXPECT_EQ(d.overlays.at(1).window->frame(), frame);
+    r->delegate.watchLoop().setMissionControlOpen(false);
+    watch.readingDone({}, std::nullopt, "none");
+    EXPECT_EQ(overlays.at(1).view->pills().size(), 3u);
+    r->delegate.watchLoop().setMissionControlOpen(true);
+    auto frame = overlays.at(1).window->frame();
+    watch.readingDone({bar(0, 3)}, std::nullopt, "slim");
+    EXPECT_FALSE(watch.legacyStable());
+    EXPECT_TRUE(overlays.at(1).view->pills().empty());
+    EXPECT_EQ(overlays.at(1).window->frame(), frame);
 }
 
 TEST_F(LegacyDraw, ATooTallSlimBarEmptiesEveryOverlay) {
     auto r = twoDisplays();
-    auto& d = r->delegate;
-    d.legacyBars = {bar(0, 3), bar(1512, 2)};
-    d.legacyDraw();
-    ASSERT_EQ(d.overlays.at(2).view->pills().size(), 2u);
+    auto& overlays = r->delegate.watchLoop().overlays().pairs();
+    settle(*r, {bar(0, 3), bar(1512, 2)});
+    ASSERT_EQ(overlays.at(2).view->pills().size(), 2u);
     auto tall = bar(1512, 2);
     tall.bar.height = 100;
-    d.legacyBars = {tall, bar(0, 3)};
-    d.legacyDraw();
-    EXPECT_TRUE(d.overlays.at(2).view->pills().empty());
+    settle(*r, {tall, bar(0, 3)});
+    EXPECT_TRUE(overlays.at(2).view->pills().empty());
     // A bar after it still draws.
-    EXPECT_EQ(d.overlays.at(1).view->pills().size(), 3u);
+    EXPECT_EQ(overlays.at(1).view->pills().size(), 3u);
 }
 
 TEST_F(LegacyDraw, ABarOffEveryScreenIsPassedOver) {
     auto r = twoDisplays();
-    auto& d = r->delegate;
-    d.legacyBars = {bar(5000, 3)};
-    d.legacyDraw();
-    EXPECT_TRUE(d.overlays.empty());
+    settle(*r, {bar(5000, 3)});
+    EXPECT_TRUE(r->delegate.watchLoop().overlays().pairs().empty());
 }
 
 TEST_F(LegacyDraw, LabelsLandOnTheirDisplayWhereverItIsPlaced) {
@@ -304,8 +304,7 @@ TEST_F(LegacyDraw, LabelsLandOnTheirDisplayWhereverItIsPlaced) {
             r->store.save({{"V1", "Mail"}, {"V3", "Code"}}, r->store.url());
             r->delegate.refresh();
             auto& d = r->delegate;
-            d.missionControlOpen = true;
-            d.legacyStable = true;
+            d.watchLoop().setMissionControlOpen(true);
 
             // The bar along the second display's top, in accessibility coordinates.
             legacy::LegacyBar reading{{second.x, second.y, 1000, 70}, {}, {}};
@@ -314,10 +313,9 @@ TEST_F(LegacyDraw, LabelsLandOnTheirDisplayWhereverItIsPlaced) {
                     {second.x + 100 + 200.0 * i, second.y + 20, 150, slim ? 30.0 : 130.0});
                 reading.titles.push_back("");
             }
-            d.legacyBars = {reading};
-            d.legacyDraw();
+            settle(*r, {reading});
 
-            auto& overlay = d.overlays.at(2);
+            auto& overlay = d.watchLoop().overlays().pairs().at(2);
             auto frame = overlay.window->frame();
             EXPECT_EQ(frame.minX(), second.x);
             EXPECT_EQ(frame.width, second.width);

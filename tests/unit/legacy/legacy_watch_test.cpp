@@ -1,5 +1,5 @@
 // The legacy watch's pure steps: the open test, the bar kinds and the stability rule.
-#include "legacy/legacy_watch.h"
+#include "legacy/legacy_watch_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -65,7 +65,7 @@ protected:
 
     platform::Menu openMenu() {
         platform::Menu menu;
-        delegate->menuNeedsUpdate(menu);
+        delegate->statusMenu().menuNeedsUpdate(menu);
         return menu;
     }
 

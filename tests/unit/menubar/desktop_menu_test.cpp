@@ -200,13 +200,13 @@ TEST_F(MenuTest, ChoosingAColourRewritesTheFileAsItIsNow) {
     auto blue = colourItem("Desktop 2", "Blue");
     blue.action->perform(blue);
     EXPECT_EQ(coloursFile(), (store::Map{{"d1", "red"}, {"d2", "blue"}}));
-    EXPECT_EQ(delegate->colours, coloursFile());
+    EXPECT_EQ(delegate->desktops().colours, coloursFile());
 
     // Gray is no entry at all.
     auto gray = colourItem("Desktop 2", "Gray");
     gray.action->perform(gray);
     EXPECT_EQ(coloursFile(), (store::Map{{"d1", "red"}}));
-    EXPECT_EQ(delegate->colours, coloursFile());
+    EXPECT_EQ(delegate->desktops().colours, coloursFile());
 }
 
 TEST_F(MenuTest, AColourItemOfTheWrongShapeDoesNothing) {
@@ -217,7 +217,7 @@ TEST_F(MenuTest, AColourItemOfTheWrongShapeDoesNothing) {
     for (auto& shape : shapes) {
         MenuItem item;
         item.representedObject = shape;
-        delegate->setColour(item);
+        delegate->statusMenu().setColour(item);
     }
     EXPECT_FALSE(std::filesystem::exists(store->colourURL()));
 }
@@ -225,22 +225,22 @@ TEST_F(MenuTest, AColourItemOfTheWrongShapeDoesNothing) {
 TEST_F(MenuTest, ShowNameSwitchStoresTheOppositeAndUpdatesTheTitle) {
     start(test::world(test::oneDisplay()));
     delegate->refresh();
-    EXPECT_EQ(delegate->statusItem->title(), " Desktop 2");
-    delegate->toggleShowName();
+    EXPECT_EQ(delegate->statusMenu().statusItem().title(), " Desktop 2");
+    delegate->statusMenu().toggleShowName();
     EXPECT_EQ(host->defaults().storedBoolean("showNameInMenuBar"), false);
-    EXPECT_EQ(delegate->statusItem->title(), "");
+    EXPECT_EQ(delegate->statusMenu().statusItem().title(), "");
     EXPECT_EQ(topLevel(menuLines()).end()[-4], "  Show name in menu bar");
-    delegate->toggleShowName();
+    delegate->statusMenu().toggleShowName();
     EXPECT_EQ(host->defaults().storedBoolean("showNameInMenuBar"), true);
-    EXPECT_EQ(delegate->statusItem->title(), " Desktop 2");
+    EXPECT_EQ(delegate->statusMenu().statusItem().title(), " Desktop 2");
 }
 
 TEST_F(MenuTest, LoginSwitchRegistersAndUnregisters) {
     start(test::world(test::oneDisplay()));
-    delegate->toggleLogin();
+    delegate->statusMenu().toggleLogin();
     EXPECT_EQ(host->loginItem().status(), platform::LoginItem::enabled);
     EXPECT_EQ(topLevel(menuLines()).end()[-3], "\u2713 Open at login");
-    delegate->toggleLogin();
+    delegate->statusMenu().toggleLogin();
     EXPECT_EQ(host->loginItem().status(), platform::LoginItem::notRegistered);
     EXPECT_TRUE(events("alert").empty());
 }
@@ -252,7 +252,7 @@ TEST_F(MenuTest, LoginSwitchFailureIsShownInFrontWithTheSystemsReason) {
     // A file where the autostart folder belongs: the entry cannot be written.
     std::filesystem::create_directories(home() / ".config");
     std::ofstream(home() / ".config/autostart") << "in the way";
-    delegate->toggleLogin();
+    delegate->statusMenu().toggleLogin();
     EXPECT_EQ(host->loginItem().status(), platform::LoginItem::notRegistered);
     EXPECT_EQ(eventNames({"activate", "alert"}), (Lines{"activate", "alert"}));
     auto alerts = events("alert");

@@ -17,7 +17,7 @@ json answeringExplanation(int button, bool trusted) {
 
 TEST_F(MenuTest, ExplanationSaysWhyAndAsksForNothingMore) {
     start(answeringExplanation(2, false));
-    delegate->explainPermission();
+    delegate->statusMenu().explainPermission();
     EXPECT_EQ(eventNames(watched), (Names{"activate", "alert"}));
     auto alert = events("alert").at(0);
     EXPECT_EQ(alert["message"], "One step to finish");
@@ -35,7 +35,7 @@ TEST_F(MenuTest, OpenSystemSettingsAsksTheSystemThenOpensThePaneEvenWhenTrusted)
     for (bool trusted : {false, true}) {
         SCOPED_TRACE(trusted);
         startAfresh(answeringExplanation(1, trusted));
-        delegate->explainPermission();
+        delegate->statusMenu().explainPermission();
         // The system prompts only while the permission is missing; the pane opens either way.
         Names expected = trusted ? Names{"activate", "alert", "openURL"}
                                  : Names{"activate", "alert", "accessibilityPrompt", "openURL"};

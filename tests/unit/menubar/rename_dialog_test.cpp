@@ -34,7 +34,7 @@ class RenameTest : public MenuTest {
 protected:
     void rename(const std::string& key) {
         delegate->refresh();
-        delegate->renameFromMenu(renameItem(key));
+        delegate->statusMenu().renameFromMenu(renameItem(key));
     }
 };
 
@@ -58,8 +58,8 @@ TEST_F(RenameTest, SavesTheTrimmedNameAndTheChosenColour) {
     }
     EXPECT_EQ(coloursFile(), (store::Map{{"d1", "blue"}}));
     // Saved, then refreshed: the delegate and the status title see the result at once.
-    EXPECT_EQ(delegate->names, namesFile());
-    EXPECT_EQ(delegate->colours, coloursFile());
+    EXPECT_EQ(delegate->desktops().names, namesFile());
+    EXPECT_EQ(delegate->desktops().colours, coloursFile());
     EXPECT_EQ(eventNames({"activate", "panel"}).front(), "activate");
 }
 
@@ -139,7 +139,7 @@ TEST_F(RenameTest, AnItemWithoutAKnownSpaceDoesNothing) {
     delegate->refresh();
     for (auto& object : {platform::RepresentedObject{}, platform::RepresentedObject{"gone"},
                          platform::RepresentedObject{std::vector<std::string>{"d1"}}}) {
-        delegate->renameFromMenu(renameItem(object));
+        delegate->statusMenu().renameFromMenu(renameItem(object));
     }
     EXPECT_TRUE(eventNames({"activate", "panel"}).empty());
     EXPECT_FALSE(std::filesystem::exists(store->url()));
@@ -166,7 +166,7 @@ TEST_F(RenameTest, OnTheLegacyPathWithoutPermissionTheFirstSaveExplainsOnce) {
         rename("d1");
         rename("d2");
         EXPECT_EQ(events("alert").size(), c.explanations);
-        EXPECT_EQ(delegate->explainedAfterRename, c.explanations == 1);
+        EXPECT_EQ(delegate->statusMenu().explainedAfterRename(), c.explanations == 1);
         if (c.explanations == 1) {
             EXPECT_EQ(eventNames({"panel", "alert"}),
                       (std::vector<std::string>{"panel", "panel", "alert", "panel"}));

@@ -70,8 +70,8 @@ protected:
                 auto colours = coloursFile();
                 EXPECT_TRUE(names == namesBefore || names == namesAfter);
                 EXPECT_TRUE(colours == coloursBefore || colours == coloursAfter);
-                EXPECT_EQ(delegate->names, names);
-                EXPECT_EQ(delegate->colours, colours);
+                EXPECT_EQ(delegate->desktops().names, names);
+                EXPECT_EQ(delegate->desktops().colours, colours);
             }
         }
     }
@@ -81,7 +81,7 @@ TEST_F(MenuSaveFaults, AColourItemLeavesTheDelegateShowingTheFile) {
     startUnrecorded(test::world(test::oneDisplay()));
     MenuItem blue;
     blue.representedObject = std::vector<std::string>{"d1", "blue"};
-    failEachCall([&] { delegate->setColour(blue); }, namesBefore, {{"d1", "blue"}},
+    failEachCall([&] { delegate->statusMenu().setColour(blue); }, namesBefore, {{"d1", "blue"}},
                  {EIO, ENOSPC, EACCES});
 }
 
@@ -95,7 +95,7 @@ TEST_F(MenuSaveFaults, ARenameLeavesTheDelegateShowingTheFiles) {
     startUnrecorded(machine);
     MenuItem rename;
     rename.representedObject = std::string("d1");
-    failEachCall([&] { delegate->renameFromMenu(rename); }, {{"d1", "Work"}}, {{"d1", "blue"}},
+    failEachCall([&] { delegate->statusMenu().renameFromMenu(rename); }, {{"d1", "Work"}}, {{"d1", "blue"}},
                  {EIO, ENOSPC, EACCES});
 }
 

@@ -54,6 +54,7 @@ TEST(DistributedNotifications, PostedSignalReachesObserversOnTheSessionBus) {
     TempFolder folder;
     auto host = hostIn(folder);
     auto& loop = host->eventLoop();
+    platform::Lifetime owner;
     int heard = 0, other = 0;
     host->distributedNotifications().addObserver(changed, [&] {
         ++heard;
@@ -61,12 +62,12 @@ TEST(DistributedNotifications, PostedSignalReachesObserversOnTheSessionBus) {
     });
     host->distributedNotifications().addObserver("com.quorvanelisket.korvel.other",
                                                  [&] { ++other; });
-    auto guard = loop.scheduleOnce(3, [&] { loop.stop(); });
+    auto guard = loop.scheduleOnce(3, owner, [&] { loop.stop(); });
     // The subscription is made once the bus answers; until then posts go unheard, so another
     // host (as another process would) keeps posting.
     auto sender = hostIn(folder);
     auto posting =
-        loop.scheduleRepeating(0.02, 0, [&] { sender->distributedNotifications().post(changed); });
+        loop.scheduleRepeating(0.02, 0, owner, [&] { sender->distributedNotifications().post(changed); });
     loop.run();
     guard->invalidate();
     posting->invalidate();

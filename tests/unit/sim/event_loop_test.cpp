@@ -20,7 +20,7 @@ class EventLoop : public ::testing::Test {
     platform::EventLoop& loop() { return host->eventLoop(); }
     // Ends the loop should a test go wrong, so a failure never hangs the run.
     std::shared_ptr<platform::Timer> safetyStop() {
-        return loop().scheduleOnce(2, [this] {
+        return loop().scheduleOnce(2, owner, [this] {
             ADD_FAILURE() << "the loop was still running";
             host->application().terminate();
         });
@@ -28,6 +28,7 @@ class EventLoop : public ::testing::Test {
 
     TempFolder folder;
     std::unique_ptr<sim::SimHost> host;
+    platform::Lifetime owner;
 };
 
 }  // namespace
@@ -36,11 +37,11 @@ TEST_F(EventLoop, RepeatingTimerFiresUntilInvalidatedAndOneShotOnce) {
     auto guard = safetyStop();
     int ticks = 0, once = 0;
     std::shared_ptr<platform::Timer> repeating;
-    repeating = loop().scheduleRepeating(0.001, 0.0002, [&] {
+    repeating = loop().scheduleRepeating(0.001, 0.0002, owner, [&] {
         if (++ticks == 3) repeating->invalidate();
     });
-    auto single = loop().scheduleOnce(0.001, [&] { ++once; });
-    loop().scheduleOnce(0.02, [&] { loop().stop(); });
+    auto single = loop().scheduleOnce(0.001, owner, [&] { ++once; });
+    loop().scheduleOnce(0.02, owner, [&] { loop().stop(); });
     EXPECT_TRUE(repeating->isValid());
     EXPECT_EQ(repeating->interval(), 0.001);
     EXPECT_EQ(repeating->tolerance(), 0.0002);
@@ -53,10 +54,10 @@ TEST_F(EventLoop, RepeatingTimerFiresUntilInvalidatedAndOneShotOnce) {
 }
 
 TEST_F(EventLoop, StateShowsTheCurrentRepeatingTimer) {
-    auto first = loop().scheduleRepeating(0.1, 0.02, [] {});
+    auto first = loop().scheduleRepeating(0.1, 0.02, owner, [] {});
     EXPECT_EQ(json::parse(folder.read("out/state.json"))["timer"],
               json::parse(R"({"interval": 0.1, "tolerance": 0.02})"));
-    auto second = loop().scheduleRepeating(2, 0.5, [] {});
+    auto second = loop().scheduleRepeating(2, 0.5, owner, [] {});
     first->invalidate();
     EXPECT_EQ(json::parse(folder.read("out/state.json"))["timer"],
               json::parse(R"({"interval": 2.0, "tolerance": 0.5})"));
@@ -64,47 +65,52 @@ TEST_F(EventLoop, StateShowsTheCurrentRepeatingTimer) {
     EXPECT_FALSE(json::parse(folder.read("out/state.json")).contains("timer"));
 }
 
-TEST_F(EventLoop, TasksPostedFromOtherThreadsRunOnTheMainThreadInOrder) {
+TEST_F(EventLoop, BackgroundWorkRunsOneAtATimeOffTheMainThreadAndHandsBackInOrder) {
     auto guard = safetyStop();
     auto mainThread = std::this_thread::get_id();
-    std::vector<int> order;
-    bool onMain = true;
-    loop().runInBackground([&] {
-        for (int i = 0; i < 5; ++i)
-            loop().postToMain([&, i] {
-                onMain = onMain && std::this_thread::get_id() == mainThread;
-                order.push_back(i);
-                if (i == 4) loop().stop();
-            });
-    });
-    loop().run();
-    guard->invalidate();
-    EXPECT_TRUE(onMain);
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
-}
-
-TEST_F(EventLoop, BackgroundTasksRunOneAtATimeOffTheMainThread) {
-    auto guard = safetyStop();
-    auto mainThread = std::this_thread::get_id();
-    std::vector<int> order;  // touched only by the worker until it hands back
-    bool offMain = true;
-    for (int i = 0; i < 3; ++i)
-        loop().runInBackground([&, i] {
+    std::vector<int> worked;  // touched only by the worker until it hands back
+    std::vector<int> handedBack;
+    bool offMain = true, onMain = true;
+    for (int i = 0; i < 5; ++i)
+        loop().runInBackground(owner, [&, i] {
             offMain = offMain && std::this_thread::get_id() != mainThread;
-            order.push_back(i);
-            if (i == 2) loop().postToMain([&] { loop().stop(); });
+            worked.push_back(i);
+            return [&, i] {
+                onMain = onMain && std::this_thread::get_id() == mainThread;
+                handedBack.push_back(i);
+                if (i == 4) loop().stop();
+            };
         });
     loop().run();
     guard->invalidate();
     EXPECT_TRUE(offMain);
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(onMain);
+    EXPECT_EQ(worked, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(handedBack, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(EventLoop, NothingTiedToAnOwnerThatHasGoneRuns) {
+    auto guard = safetyStop();
+    bool ran = false;
+    std::shared_ptr<platform::Timer> timer, once;
+    {
+        platform::Lifetime gone;
+        timer = loop().scheduleRepeating(0.001, 0, gone, [&] { ran = true; });
+        once = loop().scheduleOnce(0.001, gone, [&] { ran = true; });
+        loop().runInBackground(gone, [&] { return [&] { ran = true; }; });
+    }
+    loop().scheduleOnce(0.05, owner, [&] { loop().stop(); });
+    loop().run();
+    guard->invalidate();
+    timer->invalidate();
+    EXPECT_FALSE(ran);
 }
 
 TEST_F(EventLoop, TimersKeepFiringInANestedLoopAndTerminateEndsEveryLoop) {
     auto guard = safetyStop();
     int ticksInside = 0;
     bool nested = false;
-    auto timer = loop().scheduleRepeating(0.001, 0, [&] {
+    auto timer = loop().scheduleRepeating(0.001, 0, owner, [&] {
         if (nested && ++ticksInside == 3) host->application().terminate();
     });
     bool outerReturned = false;
@@ -125,14 +131,15 @@ TEST(EventLoopLifetime, TasksAndTimersLeftByAHostThatIsGoneNeverRun) {
     TempFolder folder;
     sim::HostOptions options;
     options.home = folder.path();
+    platform::Lifetime owner;
     bool ran = false;
     {
         auto gone = sim::makeHost(options);
-        gone->eventLoop().postToMain([&] { ran = true; });
-        gone->eventLoop().scheduleRepeating(0.001, 0, [&] { ran = true; });
+        gone->eventLoop().runInBackground(owner, [&] { return [&] { ran = true; }; });
+        gone->eventLoop().scheduleRepeating(0.001, 0, owner, [&] { ran = true; });
     }
     auto host = sim::makeHost(options);
-    host->eventLoop().scheduleOnce(0.02, [&] { host->eventLoop().stop(); });
+    host->eventLoop().scheduleOnce(0.02, owner, [&] { host->eventLoop().stop(); });
     host->eventLoop().run();
     EXPECT_FALSE(ran);
 }

@@ -62,17 +62,18 @@ protected:
     // Runs the task from a one-shot timer a moment from now, as the program's own
     // three-second timers end what waits in the event loop.
     void after(double seconds, std::function<void()> task) {
-        timers_.push_back(host_->eventLoop().scheduleOnce(seconds, std::move(task)));
+        timers_.push_back(host_->eventLoop().scheduleOnce(seconds, owner_, std::move(task)));
     }
     // Counts how often a repeating timer fires.
     void countTicks(double interval, int& ticks) {
-        timers_.push_back(host_->eventLoop().scheduleRepeating(interval, 0, [&ticks] { ++ticks; }));
+        timers_.push_back(host_->eventLoop().scheduleRepeating(interval, 0, owner_, [&ticks] { ++ticks; }));
     }
 
 private:
     std::filesystem::path folder_;
     std::unique_ptr<sim::SimHost> host_;
     std::vector<std::shared_ptr<platform::Timer>> timers_;
+    platform::Lifetime owner_;
 };
 
 }  // namespace test

@@ -59,14 +59,15 @@ TEST(WorldNotifications, RunningHostPostsOnItsOwnWhenTheWorldFileChanges) {
     observe(host->workspaceNotifications(), name::activeSpaceDidChange);
 
     auto& loop = host->eventLoop();
-    auto guard = loop.scheduleOnce(2, [&] { loop.stop(); });
-    loop.scheduleOnce(0.001, [&] {
+    platform::Lifetime owner;
+    auto guard = loop.scheduleOnce(2, owner, [&] { loop.stop(); });
+    loop.scheduleOnce(0.001, owner, [&] {
         json next = json::parse(asleep);
         next["managedDisplaySpaces"] = json::array();
         folder.write("world.json.new", next.dump());
         std::rename((folder / "world.json.new").c_str(), (folder / "world.json").c_str());
     });
-    auto watch = loop.scheduleRepeating(0.005, 0, [&] {
+    auto watch = loop.scheduleRepeating(0.005, 0, owner, [&] {
         if (posted.size() >= 2) loop.stop();
     });
     loop.run();

@@ -1,6 +1,6 @@
-#include "app/control_escapes.h"
+#include "model/control_escapes.h"
 
-namespace app {
+namespace model {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::string escapingControlCharacters(std::string_view text) {
     return out;
 }
 
-}  // namespace app
+}  // namespace model

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace labels {
 
 // Posted system-wide by the running application whenever it sees Mission Control open or
 // close, so that a watcher in another process (--watch) can tell its scripts. Siblings of the
@@ -10,4 +10,4 @@ inline constexpr char missionControlOpenedNotification[] =
 inline constexpr char missionControlClosedNotification[] =
     "com.quorvanelisket.korvel.missionControlClosed";
 
-}  // namespace app
+}  // namespace labels

@@ -1,4 +1,4 @@
-#include "legacy/legacy_watch.h"
+#include "legacy/legacy_watch_steps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Control characters in text from outside become escapes in the listing.
-#include "app/control_escapes.h"
+#include "model/control_escapes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(ControlEscapes, ControlCharactersBecomeEscapesAndOtherTextStays) {
         {"\u00a0 \u00c2", "\u00a0 \u00c2"},  // just past the C1 range, and C2 as a lead of another
         {"cut \xc2", "cut \xc2"},
     };
-    for (auto& c : cases) EXPECT_EQ(app::escapingControlCharacters(c.text), c.escaped) << c.text;
+    for (auto& c : cases) EXPECT_EQ(model::escapingControlCharacters(c.text), c.escaped) << c.text;
 }
 
 }  // namespace
