@@ -162,7 +162,9 @@ void AppDelegate::screenWoke() {
 std::optional<model::Space> AppDelegate::currentSpace() const {
     if (displays.empty()) return std::nullopt;
     auto& first = displays.front();
-    auto current = std::ranges::find(first.spaces, first.currentKey, &model::Space::key);
+    auto current =
+        std::find_if(first.spaces.begin(), first.spaces.end(),
+                     [&](const model::Space& space) { return space.key == first.currentKey; });
     if (current == first.spaces.end()) return std::nullopt;
     return *current;
 }

@@ -168,7 +168,7 @@ void AppDelegate::closeMissionControl() {
 void AppDelegate::labelBar(const labels::BarScan& candidate,
                            const std::vector<platform::Screen>& screens,
                            std::set<platform::DisplayID>& shown) {
-    auto screen = std::ranges::find_if(screens, [&](const platform::Screen& s) {
+    auto screen = std::find_if(screens.begin(), screens.end(), [&](const platform::Screen& s) {
         return boundsMatchBar(host_.windowServer().displayBounds(model::displayID(host_, s)),
                               candidate.bar);
     });
@@ -197,9 +197,10 @@ void AppDelegate::labelBar(const labels::BarScan& candidate,
         auto& previous = lastItems[did];
         bool moved = itemsMoved(previous, candidate.items);
         previous = candidate.items;
-        bool tooHigh = std::ranges::any_of(candidate.items, [&](const platform::Rect& item) {
-            return item.minY() < candidate.bar.minY() + itemTopMargin;
-        });
+        bool tooHigh = std::any_of(candidate.items.begin(), candidate.items.end(),
+                                   [&](const platform::Rect& item) {
+                                       return item.minY() < candidate.bar.minY() + itemTopMargin;
+                                   });
         if (tooHigh || moved) return clear();
         labels = thumbnailLabels(candidate, *info, names, colours);
     }
