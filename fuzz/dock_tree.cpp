@@ -15,11 +15,11 @@ constexpr std::size_t reportLineLimit = 260;
 bool isFixedLabel(const std::string& text) {
     static const std::string labels[] = {"Mission Control", "Spaces Bar", "add desktop",
                                          "Add Desktop"};
-    if (std::ranges::find(labels, text) != std::end(labels)) return true;
+    if (std::find(std::begin(labels), std::end(labels), text) != std::end(labels)) return true;
     constexpr std::string_view desktop = "Desktop ";
     auto digits = std::string_view(text).substr(std::min(text.size(), desktop.size()));
     return text.starts_with(desktop) && !digits.empty() &&
-           std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // What the report may show of a text: nothing of it but its length, unless it is one of
@@ -30,9 +30,10 @@ void checkSafe(const std::string& text) {
     if (isFixedLabel(text))
         return fuzz::check(shown == "\"" + text + "\"", "safe does not quote a fixed label");
     auto count = std::string_view(shown).substr(1, shown.size() < 8 ? 0 : shown.size() - 8);
-    fuzz::check(shown.starts_with("<") && shown.ends_with(" chars>") && !count.empty() &&
-                    std::ranges::all_of(count, [](char c) { return c >= '0' && c <= '9'; }),
-                "safe gives back more than a length: " + shown);
+    fuzz::check(
+        shown.starts_with("<") && shown.ends_with(" chars>") && !count.empty() &&
+            std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; }),
+        "safe gives back more than a length: " + shown);
 }
 
 void checkEveryText(const nlohmann::json& tree) {
@@ -50,7 +51,7 @@ void checkEveryText(const nlohmann::json& tree) {
 
 void checkReport(const std::string& report) {
     fuzz::check(!report.empty() && !report.ends_with('\n'), "the report ends in a line feed");
-    auto lines = static_cast<std::size_t>(std::ranges::count(report, '\n')) + 1;
+    auto lines = static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n')) + 1;
     fuzz::check(lines <= reportLineLimit,
                 "the report has " + std::to_string(lines) + " lines, more than its limit");
 }

@@ -3,6 +3,7 @@
 
 #include "store/store.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "fuzz_support.h"
@@ -50,8 +51,9 @@ void saveAnyText(store::Store& store, std::string_view bytes) {
     auto failure = store.save(map, store.url());
     fuzz::check(!failure, "a save failed: " + (failure ? failure->reason : ""));
     auto loaded = fuzz::atBoundary("Store::load", [&] { return store.load(store.url()); });
-    bool allValid = std::ranges::all_of(
-        map, [](const auto& entry) { return validUTF8(entry.first) && validUTF8(entry.second); });
+    bool allValid = std::all_of(map.begin(), map.end(), [](const auto& entry) {
+        return validUTF8(entry.first) && validUTF8(entry.second);
+    });
     if (allValid)
         fuzz::check(loaded == map, "a save followed by a load does not give back the map");
     else

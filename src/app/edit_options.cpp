@@ -19,7 +19,8 @@ namespace {
 std::optional<std::int64_t> decimalInteger(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     auto digits = text.starts_with('-') ? text.substr(1) : text;
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -83,7 +84,7 @@ int setKeyColour(store::Store& store, const std::vector<std::string>& args, std:
     auto& key = args[1];
     auto& id = args[2];
     auto ids = menubar::paletteIds();
-    if (std::ranges::find(ids, id) == ids.end()) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
         out << "Colours: " << join(ids, ", ") << '\n';
         return 1;
     }

@@ -13,7 +13,8 @@ Startup startUp(platform::Host& host, const std::vector<std::string>& processArg
     // Arguments arrive as raw bytes; everything downstream (store files, output) wants UTF-8.
     for (std::size_t i = 1; i < processArguments.size(); ++i)
         startup.args.push_back(replacingInvalidUTF8(processArguments[i]));
-    startup.trace = std::ranges::find(startup.args, "--trace") != startup.args.end();
+    startup.trace =
+        std::find(startup.args.begin(), startup.args.end(), "--trace") != startup.args.end();
     return startup;
 }
 

@@ -21,19 +21,23 @@ OrderedJson event(const char* name, const char* member, OrderedJson value) {
 // The same displays with the same spaces in the same order; which one is current aside.
 bool sameLayout(const std::vector<model::DisplayInfo>& a,
                 const std::vector<model::DisplayInfo>& b) {
-    return std::ranges::equal(a, b, [](const model::DisplayInfo& x, const model::DisplayInfo& y) {
-        return x.identifier == y.identifier && x.spaces == y.spaces;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const model::DisplayInfo& x, const model::DisplayInfo& y) {
+                          return x.identifier == y.identifier && x.spaces == y.spaces;
+                      });
 }
 
 const model::DisplayInfo* displayNamed(const std::vector<model::DisplayInfo>& displays,
                                        const std::string& identifier) {
-    auto found = std::ranges::find(displays, identifier, &model::DisplayInfo::identifier);
+    auto found = std::find_if(
+        displays.begin(), displays.end(),
+        [&](const model::DisplayInfo& display) { return display.identifier == identifier; });
     return found == displays.end() ? nullptr : &*found;
 }
 
 OrderedJson currentSpaceJson(const ListedDisplay& display) {
-    auto current = std::ranges::find(display.spaces, true, &ListedSpace::current);
+    auto current = std::find_if(display.spaces.begin(), display.spaces.end(),
+                                [](const ListedSpace& space) { return space.current; });
     return current == display.spaces.end() ? OrderedJson() : spaceJson(*current);
 }
 

@@ -61,7 +61,8 @@ std::vector<std::string> labelsFromTitles(const std::vector<std::vector<std::str
     std::vector<const std::vector<std::string>*> fitting;
     for (const auto& list : titles)
         if (list.size() == count) fitting.push_back(&list);
-    auto self = std::ranges::find(displays, info.identifier, &model::DisplayInfo::identifier);
+    auto self = std::find_if(displays.begin(), displays.end(),
+                             [&](const model::DisplayInfo& d) { return d.identifier == info.identifier; });
     auto rank = static_cast<std::size_t>(std::count_if(
         displays.begin(), self,
         [&](const model::DisplayInfo& display) { return display.spaces.size() == count; }));
@@ -69,7 +70,8 @@ std::vector<std::string> labelsFromTitles(const std::vector<std::vector<std::str
     if (rank < fitting.size()) return *fitting[rank];
 
     bool onlyDesktops = !info.spaces.empty() &&
-                        std::ranges::all_of(info.spaces, &model::Space::isDesktop);
+                        std::all_of(info.spaces.begin(), info.spaces.end(),
+                                    [](const model::Space& space) { return space.isDesktop; });
     if (!onlyDesktops) return {};
     std::vector<std::string> defaultTitles;
     for (const auto& space : info.spaces) defaultTitles.push_back(space.title);

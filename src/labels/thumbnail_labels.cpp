@@ -21,7 +21,11 @@ OverlayContent thumbnailLabels(const BarScan& bar, const model::DisplayInfo& inf
     if (bar.items.empty()) return labels;
     // A display above the main one has only negative y, so the lowest bottom starts from the
     // first item, not from 0.
-    double bottom = std::ranges::max(bar.items, {}, &platform::Rect::maxY).maxY();
+    double bottom = std::max_element(bar.items.begin(), bar.items.end(),
+                                     [](const platform::Rect& a, const platform::Rect& b) {
+                                         return a.maxY() < b.maxY();
+                                     })
+                        ->maxY();
     labels.strip = {bar.bar.minX(), bottom - stripHeight, bar.bar.width, stripHeight};
     for (std::size_t i = 0; i < bar.items.size() && i < info.spaces.size(); ++i) {
         auto& space = info.spaces[i];

@@ -156,7 +156,7 @@ std::vector<BarScan> WatchLoop::candidatesOf(const MissionControlScan& scan) {
 
 void WatchLoop::labelBar(const BarScan& candidate, const std::vector<platform::Screen>& screens,
                          std::set<platform::DisplayID>& shown) {
-    auto screen = std::ranges::find_if(screens, [&](const platform::Screen& s) {
+    auto screen = std::find_if(screens.begin(), screens.end(), [&](const platform::Screen& s) {
         return boundsMatchBar(host_.windowServer().displayBounds(model::displayID(host_, s)),
                               candidate.bar);
     });
@@ -183,9 +183,10 @@ void WatchLoop::labelBar(const BarScan& candidate, const std::vector<platform::S
         auto& previous = lastItems_[did];
         bool moved = itemsMoved(previous, candidate.items);
         previous = candidate.items;
-        bool tooHigh = std::ranges::any_of(candidate.items, [&](const platform::Rect& item) {
-            return item.minY() < candidate.bar.minY() + itemTopMargin;
-        });
+        bool tooHigh = std::any_of(candidate.items.begin(), candidate.items.end(),
+                                   [&](const platform::Rect& item) {
+                                       return item.minY() < candidate.bar.minY() + itemTopMargin;
+                                   });
         if (tooHigh || moved) return overlays_.empty(did);
         labels = thumbnailLabels(candidate, *info, desktops.names, desktops.colours);
     }

@@ -34,7 +34,9 @@ std::vector<Item> usableItems(Accessibility& ax, const AXElementRef& list) {
         if (!title) title = labels::stringAttribute(ax, child, "AXDescription");
         items.push_back({*frame, title.value_or("")});
     }
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return item.frame.minX(); });
+    std::stable_sort(items.begin(), items.end(), [](const Item& left, const Item& right) {
+        return left.frame.minX() < right.frame.minX();
+    });
     return items;
 }
 

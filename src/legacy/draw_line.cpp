@@ -31,7 +31,8 @@ std::string windowOrder(const std::optional<platform::Value>& windowList,
                         std::int64_t windowNumber) {
     if (!windowList || !windowList->array()) return "order=?";
     const auto& windows = *windowList->array();
-    if (!std::ranges::all_of(windows, [](const platform::Value& w) { return w.dictionary(); }))
+    if (!std::all_of(windows.begin(), windows.end(),
+                     [](const platform::Value& w) { return w.dictionary(); }))
         return "order=?";
     std::string mine = "not-listed";
     std::vector<std::string> dock;

@@ -39,7 +39,7 @@ std::optional<platform::DisplayID> LegacyWatch::legacyDrawBar(
 
     auto& windowServer = host_.windowServer();
     platform::Point probe{bar.bar.midX(), bar.bar.minY() + screenProbeOffset};
-    auto screen = std::ranges::find_if(screens, [&](const platform::Screen& s) {
+    auto screen = std::find_if(screens.begin(), screens.end(), [&](const platform::Screen& s) {
         return windowServer.displayBounds(model::displayID(host_, s)).contains(probe);
     });
     if (screen == screens.end()) return std::nullopt;

@@ -56,11 +56,11 @@ void walk(Accessibility& ax, const AXElementRef& element, int depth,
 bool isFixedLabel(std::string_view text) {
     static constexpr std::string_view words[] = {"Mission Control", "Spaces Bar", "add desktop",
                                                  "Add Desktop"};
-    if (std::ranges::find(words, text) != std::end(words)) return true;
+    if (std::find(std::begin(words), std::end(words), text) != std::end(words)) return true;
     constexpr std::string_view desktop = "Desktop ";
     if (!text.starts_with(desktop) || text.size() == desktop.size()) return false;
-    return std::ranges::all_of(text.substr(desktop.size()),
-                               [](char c) { return c >= '0' && c <= '9'; });
+    auto digits = text.substr(desktop.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

@@ -66,14 +66,15 @@ double availableDistance(const std::vector<Rect>& items, std::size_t i) {
 }  // namespace
 
 bool isSlim(const LegacyBar& bar) {
-    return std::ranges::all_of(bar.items,
-                               [](const Rect& item) { return item.height <= slimItemHeight; });
+    return std::all_of(bar.items.begin(), bar.items.end(),
+                       [](const Rect& item) { return item.height <= slimItemHeight; });
 }
 
 std::vector<Rect> placedItems(const LegacyBar& bar) {
     auto items = bar.items;
-    bool allAbove = std::ranges::all_of(
-        items, [&](const Rect& item) { return item.maxY() <= bar.bar.minY() + aboveBarTolerance; });
+    bool allAbove = std::all_of(items.begin(), items.end(), [&](const Rect& item) {
+        return item.maxY() <= bar.bar.minY() + aboveBarTolerance;
+    });
     if (isSlim(bar) && allAbove)
         for (auto& item : items) item.y += bar.bar.height;
     return items;

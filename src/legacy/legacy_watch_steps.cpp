@@ -36,7 +36,8 @@ bool legacyMissionControlOpen(platform::Host& host, const Legacy& legacy) {
 
 std::string barKind(const std::vector<LegacyBar>& bars) {
     if (bars.empty()) return "none";
-    bool thumbnails = std::ranges::any_of(bars.front().items, [](const platform::Rect& item) {
+    const auto& items = bars.front().items;
+    bool thumbnails = std::any_of(items.begin(), items.end(), [](const platform::Rect& item) {
         return item.height > slimItemHeight;
     });
     return thumbnails ? "full" : "slim";

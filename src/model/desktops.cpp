@@ -7,7 +7,8 @@ namespace model {
 std::optional<Space> currentSpace(const std::vector<DisplayInfo>& displays) {
     if (displays.empty()) return std::nullopt;
     auto& first = displays.front();
-    auto current = std::ranges::find(first.spaces, first.currentKey, &Space::key);
+    auto current = std::find_if(first.spaces.begin(), first.spaces.end(),
+                                [&](const Space& space) { return space.key == first.currentKey; });
     if (current == first.spaces.end()) return std::nullopt;
     return *current;
 }

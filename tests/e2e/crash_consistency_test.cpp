@@ -46,7 +46,7 @@ TEST(CrashConsistency, KilledWritersLoseNoFinishedChangeAndLeaveNothingBehind) {
         ASSERT_EQ(korvel.run({"--set-key", "calibration", "run"}).exitStatus, 0);
         durations.push_back(Clock::now() - start);
     }
-    std::ranges::sort(durations);
+    std::sort(durations.begin(), durations.end());
     auto typical = std::chrono::duration_cast<std::chrono::microseconds>(durations[2]);
     std::uniform_int_distribution<long> killAfter(0, typical.count() * 6 / 5);
 

@@ -18,7 +18,8 @@ constexpr std::string_view suffix = ".tmp";
 
 template <typename Number>
 std::optional<Number> decimal(std::string_view digits) {
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     Number value{};
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

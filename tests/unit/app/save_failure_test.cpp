@@ -1,5 +1,6 @@
 // The editing options when a save fails at any of its steps: a save that did not take is
 // reported, one that did is not.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -61,7 +62,8 @@ TEST_F(CommandLineSaveFaults, ASaveThatDidNotTakeSaysCouldNotSaveWithStatusOne) 
                     ++failedRuns;
                     EXPECT_EQ(status, 1);
                     EXPECT_TRUE(out.str().starts_with("could not save: ")) << out.str();
-                    EXPECT_EQ(std::ranges::count(out.str(), '\n'), 1) << out.str();
+                    auto text = out.str();
+                    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
                 }
             }
         }

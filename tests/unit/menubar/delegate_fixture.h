@@ -86,7 +86,7 @@ protected:
         std::ifstream in(outDir() / "events.jsonl");
         for (std::string line; std::getline(in, line);) {
             auto name = json::parse(line).value("event", "");
-            if (std::ranges::find(only, name) != only.end()) names.push_back(name);
+            if (std::find(only.begin(), only.end(), name) != only.end()) names.push_back(name);
         }
         return names;
     }

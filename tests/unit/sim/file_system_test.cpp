@@ -72,11 +72,13 @@ TEST_F(Files, AtomicWriteFlushesTheNewFileOnlyWhereTheFileSystemCouldLoseTheOldO
             // The look at the file system fails.
             sim::writeAtomically(folder / "names.json", "{}", 0600, calls);
             auto made = calls.calls();
-            calls.failCall(static_cast<int>(std::ranges::find(made, "fstatfs") - made.begin()) + 1,
-                           EIO);
+            calls.failCall(
+                static_cast<int>(std::find(made.begin(), made.end(), "fstatfs") - made.begin()) + 1,
+                EIO);
         }
         EXPECT_EQ(sim::writeAtomically(folder / "names.json", c.fileSystem, 0600, calls), 0);
-        EXPECT_EQ(std::ranges::count(calls.calls(), "fsync"), c.flushed ? 1 : 0);
+        const auto& called = calls.calls();
+        EXPECT_EQ(std::count(called.begin(), called.end(), "fsync"), c.flushed ? 1 : 0);
         EXPECT_EQ(folder.read("names.json"), c.fileSystem);
     }
 }

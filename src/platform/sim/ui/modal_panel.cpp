@@ -11,8 +11,9 @@ namespace {
 using nlohmann::json;
 
 bool sameLetters(const std::string& a, const std::string& b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
 }
 
 std::optional<std::string> stringMember(const json& object, const char* key) {
