@@ -9,7 +9,17 @@
 #   check-mac-host.sh FILE.mm...    the files named
 #   check-mac-host.sh --self-test   shows that the check still rejects what it must
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
+# Files named from anywhere, as paths from the checkout's root, where the script runs.
+arguments=()
+for argument; do
+  case $argument in
+    --*) arguments+=("$argument") ;;
+    *) arguments+=("$(realpath -m --relative-to="$root" "$argument")") ;;
+  esac
+done
+set -- "${arguments[@]}"
+cd "$root"
 
 stand_in=tools/apple-stand-in
 clang="clang++-14"
@@ -108,6 +118,8 @@ self_test() {
       failed=1
     else
       missing=0
+      grep -q '^// expect: ' "$probe" ||
+        { echo "FAILED  $probe names no diagnostic (// expect: lines)"; missing=1; }
       while IFS= read -r expected; do
         grep -qF -- "$expected" "$logs/$i" ||
           { echo "FAILED  $probe: no \"$expected\""; missing=1; }
@@ -131,15 +143,19 @@ self_test() {
   echo "check-mac-host: self-test passed"
 }
 
-if [ "${1:-}" = --self-test ]; then
-  self_test
-elif [ $# -gt 0 ]; then
-  check_files "$@"
-else
-  mapfile -t files < <(find src/platform/mac -name '*.mm' 2>/dev/null | sort)
-  if [ ${#files[@]} -eq 0 ]; then
-    echo "check-mac-host: no src/platform/mac/**/*.mm yet; nothing to check"
-    exit 0
-  fi
-  check_files "${files[@]}"
-fi
+case ${1:-} in
+  --self-test) self_test ;;
+  --*)
+    echo "usage: scripts/check-mac-host.sh [--self-test | FILE.mm...]" >&2
+    exit 2
+    ;;
+  "")
+    mapfile -t files < <(find src/platform/mac -name '*.mm' 2>/dev/null | sort)
+    if [ ${#files[@]} -eq 0 ]; then
+      echo "check-mac-host: no src/platform/mac/**/*.mm yet; nothing to check"
+      exit 0
+    fi
+    check_files "${files[@]}"
+    ;;
+  *) check_files "$@" ;;
+esac
