@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds the program twice (plain with g++, and with clang under AddressSanitizer +
+# Checks the macOS host's Objective-C++ files against the stand-in Apple declarations. Builds the
+# program twice (plain with g++, and with clang under AddressSanitizer +
 # UndefinedBehaviorSanitizer) and runs the whole test suite in each, on a private D-Bus session
 # bus; builds the benchmarks in Release and runs each of them briefly; runs every fuzz target
 # for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
+# The macOS host's Objective-C++ files, against the stand-in Apple declarations; the self-test
+# first shows that the check still rejects what it must. Seconds, so before the builds.
+scripts/check-mac-host.sh --self-test
+scripts/check-mac-host.sh
 
 run_suite() {
   local folder=$1

@@ -1,0 +1,18 @@
+// Not Apple's header. Part of the project's own transcription of Apple's documented API
+// (macos-api.md §3.20), used only by the Linux check of the macOS host
+// (scripts/check-mac-host.sh). Never put this folder on a Mac's include path: see
+// tools/apple-stand-in/README.md.
+#pragma once
+
+#include <AppKit/NSControl.h>
+
+NS_ASSUME_NONNULL_BEGIN
+
+@class NSImage;
+
+// Not editable; scales down proportionally, centred.
+@interface NSImageView : NSControl
++ (instancetype)imageViewWithImage:(NSImage*)image API_AVAILABLE(macos(10.12));
+@end
+
+NS_ASSUME_NONNULL_END

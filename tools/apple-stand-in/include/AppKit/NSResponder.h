@@ -1,0 +1,17 @@
+// Not Apple's header. Part of the project's own transcription of Apple's documented API
+// (macos-api.md §3.17), used only by the Linux check of the macOS host
+// (scripts/check-mac-host.sh). Never put this folder on a Mac's include path: see
+// tools/apple-stand-in/README.md.
+#pragma once
+
+#include <AppKit/AppKitDefines.h>
+
+NS_ASSUME_NONNULL_BEGIN
+
+@class NSEvent;
+
+@interface NSResponder : NSObject
+- (void)mouseDown:(NSEvent*)event;
+@end
+
+NS_ASSUME_NONNULL_END

@@ -1,0 +1,15 @@
+// Not Apple's header. Part of the project's own transcription of Apple's documented API
+// (macos-api.md §3.8), used only by the Linux check of the macOS host
+// (scripts/check-mac-host.sh). Never put this folder on a Mac's include path: see
+// tools/apple-stand-in/README.md.
+#pragma once
+
+#include <AppKit/NSButton.h>
+
+NS_ASSUME_NONNULL_BEGIN
+
+API_AVAILABLE(macos(10.10))
+@interface NSStatusBarButton : NSButton
+@end
+
+NS_ASSUME_NONNULL_END

@@ -1,0 +1,27 @@
+// Not Apple's header. Part of the project's own transcription of Apple's documented API
+// (macos-api.md §4), used only by the Linux check of the macOS host
+// (scripts/check-mac-host.sh). Never put this folder on a Mac's include path: see
+// tools/apple-stand-in/README.md.
+#pragma once
+
+#include <CoreFoundation/CoreFoundation.h>
+#include <Foundation/NSArray.h>
+#include <Foundation/NSAttributedString.h>
+#include <Foundation/NSBundle.h>
+#include <Foundation/NSData.h>
+#include <Foundation/NSDate.h>
+#include <Foundation/NSDictionary.h>
+#include <Foundation/NSDistributedNotificationCenter.h>
+#include <Foundation/NSEnumerator.h>
+#include <Foundation/NSError.h>
+#include <Foundation/NSFileManager.h>
+#include <Foundation/NSGeometry.h>
+#include <Foundation/NSNotification.h>
+#include <Foundation/NSObjCRuntime.h>
+#include <Foundation/NSObject.h>
+#include <Foundation/NSOperation.h>
+#include <Foundation/NSProcessInfo.h>
+#include <Foundation/NSString.h>
+#include <Foundation/NSURL.h>
+#include <Foundation/NSUserDefaults.h>
+#include <Foundation/NSValue.h>
