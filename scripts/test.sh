@@ -12,6 +12,8 @@ scripts/install-deps.sh
 # first shows that the check still rejects what it must. Seconds, so before the builds.
 scripts/check-mac-host.sh --self-test
 scripts/check-mac-host.sh
+# Dependencies point down, and only a host's own folder knows it.
+scripts/check-layers.sh
 
 run_suite() {
   local folder=$1

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Dependencies point down: the subsystems below the application shell never include it, and no
+# portable code includes a host. Fails, naming each offending line, when one does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+found=0
+check() {
+  local folders=$1 forbidden=$2
+  local hits
+  # shellcheck disable=SC2086
+  hits=$(grep -rnE "^\s*#\s*(include|import)\s*[<\"]($forbidden)" $folders || true)
+  if [ -n "$hits" ]; then
+    echo "$hits"
+    found=1
+  fi
+}
+
+check "src/labels src/legacy src/menubar src/store src/model" "app/|platform/sim/|platform/mac/"
+check "src/app src/platform/*.h src/platform/*.cpp" "platform/sim/|platform/mac/"
+
+if [ "$found" -ne 0 ]; then
+  echo "check-layers: the lines above include upward (into app/) or into a host" >&2
+  exit 1
+fi
+echo "check-layers: dependencies point down"
