@@ -14,4 +14,12 @@ int runProgram(platform::Host& host, const std::vector<std::string>& processArgu
     return startApplication(host, startup.trace);
 }
 
+bool needsEventLoop(const std::vector<std::string>& processArguments) {
+    if (processArguments.empty()) return true;
+    // Option names are ASCII, so recognising them before start-up repairs the arguments' UTF-8
+    // gives the same answer as after.
+    auto option = recogniseOption({processArguments.begin() + 1, processArguments.end()});
+    return !option || !isScriptOption(*option);
+}
+
 }  // namespace app
