@@ -1,17 +1,19 @@
 #include "app/entry.h"
 
 #include "app/application_start.h"
-#include "app/command_line.h"
 #include "app/options.h"
 #include "app/startup.h"
+#include "store/store.h"
 
 namespace app {
 
 int runProgram(platform::Host& host, const std::vector<std::string>& processArguments,
                std::ostream& out) {
     auto startup = startUp(host, processArguments);
-    if (auto option = recogniseOption(startup.args)) return runOption(*option, startup, host, out);
-    return startApplication(host, startup.trace);
+    auto option = recogniseOption(startup.args);
+    if (!option) return startApplication(host, startup.trace);
+    store::Store store(host);
+    return option->run({host, store, startup.args, out});
 }
 
 bool needsEventLoop(const std::vector<std::string>& processArguments) {
@@ -19,7 +21,7 @@ bool needsEventLoop(const std::vector<std::string>& processArguments) {
     // Option names are ASCII, so recognising them before start-up repairs the arguments' UTF-8
     // gives the same answer as after.
     auto option = recogniseOption({processArguments.begin() + 1, processArguments.end()});
-    return !option || !isScriptOption(*option);
+    return !option || option->needsEventLoop;
 }
 
 }  // namespace app
