@@ -7,13 +7,22 @@
 
 namespace app {
 
+namespace {
+
+int runOption(const Option& option, const Startup& startup, platform::Host& host,
+              std::ostream& out) {
+    store::Store store(host);
+    return option.run({host, store, startup.args, out});
+}
+
+}  // namespace
+
 int runProgram(platform::Host& host, const std::vector<std::string>& processArguments,
                std::ostream& out) {
     auto startup = startUp(host, processArguments);
     auto option = recogniseOption(startup.args);
     if (!option) return startApplication(host, startup.trace);
-    store::Store store(host);
-    return option->run({host, store, startup.args, out});
+    return runOption(*option, startup, host, out);
 }
 
 bool needsEventLoop(const std::vector<std::string>& processArguments) {
@@ -22,6 +31,14 @@ bool needsEventLoop(const std::vector<std::string>& processArguments) {
     // gives the same answer as after.
     auto option = recogniseOption({processArguments.begin() + 1, processArguments.end()});
     return !option || option->needsEventLoop;
+}
+
+int runOptionWithoutEventLoop(platform::Host& host,
+                              const std::vector<std::string>& processArguments, std::ostream& out) {
+    auto startup = startUp(host, processArguments);
+    auto option = recogniseOption(startup.args);
+    if (!option || option->needsEventLoop) return 1;
+    return runOption(*option, startup, host, out);
 }
 
 }  // namespace app

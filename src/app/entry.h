@@ -23,4 +23,10 @@ int runProgram(platform::Host& host, const std::vector<std::string>& processArgu
 // share, and hand the rest on.
 bool needsEventLoop(const std::vector<std::string>& processArguments);
 
+// For such a command: start-up, then the option the arguments ask for when it needs no event
+// loop (status 1 otherwise). Reaches nothing of the menu-bar application, so a command linked
+// statically carries none of it.
+int runOptionWithoutEventLoop(platform::Host& host,
+                              const std::vector<std::string>& processArguments, std::ostream& out);
+
 }  // namespace app

@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     if (app::needsEventLoop(arguments) || !sim::homeVariableIsSet())
         return sim::runApplicationProgram(argv);
     auto host = sim::makeHost(sim::HostOptions::fromEnvironment());
-    return app::runProgram(*host, arguments, std::cout);
+    return app::runOptionWithoutEventLoop(*host, arguments, std::cout);
 }
