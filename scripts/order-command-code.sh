@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Writes src/command-code-order.txt: every function the command runs for the options scripts
-# call (--list, --json, --set-key, --colour-key), which the linker then places side by side.
-# Each page of code the command touches costs it time at start-up, and in the linker's own order
-# these few hundred functions lie spread over most of the program. Run it again when those options
-# change much; names that no longer exist are skipped and new code only lies farther apart.
-#   scripts/order-command-code.sh [OUTPUT]     (default: src/command-code-order.txt)
+# Writes the command's code order, src/platform/sim/programs/command-code-order.txt: every
+# function the command runs for the options scripts call (--list, --json, --set-key,
+# --colour-key), which the linker then places side by side. Each page of code the command touches
+# costs it time at start-up, and in the linker's own order these few hundred functions lie spread
+# over most of the program. Run it again when those options change much; names that no longer
+# exist are skipped and new code only lies farther apart.
+#   scripts/order-command-code.sh [OUTPUT]     (default: the file above)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-output=$(realpath -m "${1:-src/command-code-order.txt}")
+output=$(realpath -m "${1:-src/platform/sim/programs/command-code-order.txt}")
 scripts/install-deps.sh valgrind
 scripts/build-release.sh >/dev/null
 

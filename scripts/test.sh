@@ -34,11 +34,8 @@ dbus-run-session -- build-release/bench/labels_watch --benchmark_min_time=0.01
 dbus-run-session -- build-release/bench/legacy_watch --benchmark_min_time=0.01
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
-# The script that orders the command's code still works.
-order=$(mktemp)
-scripts/order-command-code.sh "$order"
-[ -s "$order" ] || { echo "order-command-code.sh found no functions" >&2; exit 1; }
-rm -f "$order"
+# The script that orders the command's code still works, and the committed order is not stale.
+scripts/check-command-code-order.sh
 
 # One clang build serves the sanitized test run and the fuzz targets.
 scripts/build-clang.sh

@@ -7,9 +7,8 @@
 namespace app {
 
 int printHelp(std::ostream& out) {
-    auto summaries = optionSummaries();
     std::size_t width = 0;
-    for (auto& option : summaries) width = std::max(width, option.usage.size());
+    for (auto& option : options()) width = std::max(width, option.help.usage.size());
     out << "Usage: korvel [--trace]\n"
            "       korvel OPTION [ARGUMENT...]\n"
            "\n"
@@ -17,9 +16,9 @@ int printHelp(std::ostream& out) {
            "whenever the labels over a spaces bar change.\n"
            "\n"
            "Options:\n";
-    for (auto& option : summaries)
-        out << "  " << option.usage << std::string(width - option.usage.size() + 2, ' ')
-            << option.summary << '\n';
+    for (auto& option : options())
+        out << "  " << option.help.usage << std::string(width - option.help.usage.size() + 2, ' ')
+            << option.help.summary << '\n';
     return 0;
 }
 

@@ -1,36 +1,19 @@
 #include "app/options.h"
 
-#include <string_view>
+#include "app/edit_options.h"
+#include "app/help_option.h"
+#include "app/json_option.h"
+#include "app/list_option.h"
+#include "app/login_options.h"
+#include "app/menu_option.h"
+#include "app/preview_option.h"
+#include "app/show_options.h"
+#include "app/version_option.h"
+#include "app/watch_option.h"
 
 namespace app {
 
 namespace {
-
-// How many elements of `args`, the option itself included, an option needs.
-struct ArgumentCount {
-    enum class Rule { any, exactly, atLeast };
-    Rule rule = Rule::any;
-    std::size_t count = 0;
-
-    bool admits(std::size_t n) const {
-        switch (rule) {
-            case Rule::any:
-                return true;
-            case Rule::exactly:
-                return n == count;
-            case Rule::atLeast:
-                return n >= count;
-        }
-        return false;
-    }
-};
-
-struct OptionRow {
-    std::string_view name;
-    Option option;
-    ArgumentCount count;
-    OptionSummary help;
-};
 
 constexpr ArgumentCount any{};
 constexpr ArgumentCount exactly(std::size_t n) {
@@ -40,93 +23,138 @@ constexpr ArgumentCount atLeast(std::size_t n) {
     return {ArgumentCount::Rule::atLeast, n};
 }
 
-// Tried in this order; an option whose count is not met is passed over. The help text is kept
-// in the same row, so no option can be missing from --help.
-constexpr OptionRow optionTable[] = {
-    {"--list", Option::list, any, {"--list", "List every display's spaces, names and keys"}},
-    {"--set",
-     Option::set,
-     any,
-     {"--set NUMBER [NAME...]", "Name desktop NUMBER; without a name, remove its name"}},
-    {"--clear", Option::clear, any, {"--clear NUMBER", "Remove the name of desktop NUMBER"}},
-    {"--colour-key",
-     Option::colourKey,
-     exactly(3),
-     {"--colour-key KEY COLOR", "Color the space KEY; grey removes its color"}},
-    {"--preview",
-     Option::preview,
-     exactly(4),
-     {"--preview IMAGE OUT LABELS", "Draw labels for LABELS (a|b|c) over IMAGE into PNG OUT"}},
-    {"--show-permission",
-     Option::showPermission,
-     any,
-     {"--show-permission", "Show the Accessibility explanation for three seconds"}},
-    {"--show-colour-menu",
-     Option::showColourMenu,
-     any,
-     {"--show-colour-menu", "Show the first space's color menu for three seconds"}},
-    {"--show-rename",
-     Option::showRename,
-     any,
-     {"--show-rename", "Show the first space's rename dialog for three seconds"}},
-    {"--menu", Option::menu, any, {"--menu", "Print the menu, one line per item"}},
-    {"--set-key",
-     Option::setKey,
-     atLeast(3),
-     {"--set-key KEY NAME...", "Name the space KEY, whether it exists now or not"}},
-    {"--login-status",
-     Option::loginStatus,
-     any,
-     {"--login-status", "Tell whether the app opens at login"}},
-    {"--login-on", Option::loginOn, any, {"--login-on", "Open the app at login"}},
-    {"--login-off", Option::loginOff, any, {"--login-off", "Stop opening the app at login"}},
-    {"--json", Option::json, any, {"--json", "Print the listing, with colors, as JSON"}},
-    {"--watch",
-     Option::watch,
-     any,
-     {"--watch", "Print the spaces as JSON, then a JSON line per change"}},
-    {"--help", Option::help, any, {"--help", "Print this help"}},
-    {"--version", Option::version, any, {"--version", "Print the name and version"}},
+// Tried in this order. Each row says all there is about its option, handler and help line
+// included, so adding an option is adding its row and none can be missing from --help.
+constexpr Option optionTable[] = {
+    {.name = "--list",
+     .count = any,
+     .help = {"--list", "List every display's spaces, names and keys"},
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return listDesktops(call.host, call.store, call.out); }},
+    {.name = "--set",
+     .count = any,
+     .help = {"--set NUMBER [NAME...]", "Name desktop NUMBER; without a name, remove its name"},
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) {
+             return setDesktopName(call.host, call.store, call.args, call.out);
+         }},
+    {.name = "--clear",
+     .count = any,
+     .help = {"--clear NUMBER", "Remove the name of desktop NUMBER"},
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) {
+             return setDesktopName(call.host, call.store, call.args, call.out);
+         }},
+    {.name = "--colour-key",
+     .count = exactly(3),
+     .help = {"--colour-key KEY COLOR", "Color the space KEY; grey removes its color"},
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return setKeyColour(call.store, call.args, call.out); }},
+    {.name = "--preview",
+     .count = exactly(4),
+     .help = {"--preview IMAGE OUT LABELS",
+              "Draw labels for LABELS (a|b|c) over IMAGE into PNG OUT"},
+     .needsEventLoop = true,
+     .run =
+         [](const OptionCall& call) {
+             return renderPreview(call.host, call.store, call.args[1], call.args[2], call.args[3],
+                                  call.out);
+         }},
+    {.name = "--show-permission",
+     .count = any,
+     .help = {"--show-permission", "Show the Accessibility explanation for three seconds"},
+     .needsEventLoop = true,
+     .run = [](const OptionCall& call) { return showPermission(call.host, call.store); }},
+    {.name = "--show-colour-menu",
+     .count = any,
+     .help = {"--show-colour-menu", "Show the first space's color menu for three seconds"},
+     .needsEventLoop = true,
+     .run = [](const OptionCall& call) { return showColourMenu(call.host, call.store); }},
+    {.name = "--show-rename",
+     .count = any,
+     .help = {"--show-rename", "Show the first space's rename dialog for three seconds"},
+     .needsEventLoop = true,
+     .run = [](const OptionCall& call) { return showRename(call.host, call.store); }},
+    {.name = "--menu",
+     .count = any,
+     .help = {"--menu", "Print the menu, one line per item"},
+     .needsEventLoop = true,
+     .run = [](const OptionCall& call) { return printMenu(call.host, call.store, call.out); }},
+    {.name = "--set-key",
+     .count = atLeast(3),
+     .help = {"--set-key KEY NAME...", "Name the space KEY, whether it exists now or not"},
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return setKeyName(call.store, call.args, call.out); }},
+    {.name = "--login-status",
+     .count = any,
+     .help = {"--login-status", "Tell whether the app opens at login"},
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) { return printLoginStatus(call.host.loginItem(), call.out); }},
+    {.name = "--login-on",
+     .count = any,
+     .help = {"--login-on", "Open the app at login"},
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) {
+             return changeLoginItem(call.host.loginItem(), true, call.out);
+         }},
+    {.name = "--login-off",
+     .count = any,
+     .help = {"--login-off", "Stop opening the app at login"},
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) {
+             return changeLoginItem(call.host.loginItem(), false, call.out);
+         }},
+    {.name = "--json",
+     .count = any,
+     .help = {"--json", "Print the listing, with colors, as JSON"},
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) { return printDesktopsJson(call.host, call.store, call.out); }},
+    {.name = "--watch",
+     .count = any,
+     .help = {"--watch", "Print the spaces as JSON, then a JSON line per change"},
+     .needsEventLoop = true,
+     .run = [](const OptionCall& call) { return watchDesktops(call.host, call.store, call.out); }},
+    {.name = "--help",
+     .count = any,
+     .help = {"--help", "Print this help"},
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return printHelp(call.out); }},
+    {.name = "--version",
+     .count = any,
+     .help = {"--version", "Print the name and version"},
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return printVersion(call.out); }},
 };
 
 }  // namespace
 
-std::optional<Option> recogniseOption(const std::vector<std::string>& args) {
-    if (args.empty()) return std::nullopt;
-    for (auto& row : optionTable)
-        if (args[0] == row.name && row.count.admits(args.size())) return row.option;
-    return std::nullopt;
-}
-
-bool isScriptOption(Option option) {
-    switch (option) {
-        case Option::list:
-        case Option::json:
-        case Option::help:
-        case Option::version:
-        case Option::set:
-        case Option::clear:
-        case Option::setKey:
-        case Option::colourKey:
-        case Option::loginStatus:
-        case Option::loginOn:
-        case Option::loginOff:
+bool ArgumentCount::admits(std::size_t n) const {
+    switch (rule) {
+        case Rule::any:
             return true;
-        case Option::watch:
-        case Option::preview:
-        case Option::showPermission:
-        case Option::showColourMenu:
-        case Option::showRename:
-        case Option::menu:
-            return false;
+        case Rule::exactly:
+            return n == count;
+        case Rule::atLeast:
+            return n >= count;
     }
     return false;
 }
 
-std::vector<OptionSummary> optionSummaries() {
-    std::vector<OptionSummary> summaries;
-    for (auto& row : optionTable) summaries.push_back(row.help);
-    return summaries;
+std::span<const Option> options() {
+    return optionTable;
+}
+
+const Option* recogniseOption(const std::vector<std::string>& args) {
+    if (args.empty()) return nullptr;
+    for (auto& option : optionTable)
+        if (args[0] == option.name && option.count.admits(args.size())) return &option;
+    return nullptr;
 }
 
 }  // namespace app

@@ -1,47 +1,58 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/host.h"
+#include "store/store.h"
+
 namespace app {
 
-enum class Option {
-    list,
-    set,
-    clear,
-    colourKey,
-    preview,
-    showPermission,
-    showColourMenu,
-    showRename,
-    menu,
-    setKey,
-    loginStatus,
-    loginOn,
-    loginOff,
-    json,
-    watch,
-    help,
-    version,
+// How many elements of the arguments, the option itself included, an option needs.
+struct ArgumentCount {
+    enum class Rule { any, exactly, atLeast };
+    Rule rule = Rule::any;
+    std::size_t count = 0;
+
+    bool admits(std::size_t n) const;
 };
 
-// The option that `args` (without the program path) asks for: its first element names it and
-// some options also need a given number of elements. Absent: the menu-bar application starts.
-std::optional<Option> recogniseOption(const std::vector<std::string>& args);
-
-// The options scripts run often: listing, naming and colouring spaces, the login item, help
-// and version. They need neither the event loop nor drawing, so the command runs them itself.
-bool isScriptOption(Option option);
+// What an option's handler works with.
+struct OptionCall {
+    platform::Host& host;
+    store::Store& store;
+    // The arguments without the program path, the option first, as valid UTF-8.
+    const std::vector<std::string>& args;
+    std::ostream& out;
+};
 
 // How an option is written and what it does, in one line each, for --help.
-struct OptionSummary {
+struct HelpLine {
     std::string_view usage;
     std::string_view summary;
 };
 
-// Every option, in the order they are recognised.
-std::vector<OptionSummary> optionSummaries();
+// Everything about one command-line option.
+struct Option {
+    std::string_view name;
+    // An option whose count is not met is passed over.
+    ArgumentCount count;
+    HelpLine help;
+    // Waits for events, draws or shows an interface (see `needsEventLoop` in entry.h).
+    bool needsEventLoop;
+    // Does the job and gives the exit status.
+    int (*run)(const OptionCall& call);
+};
+
+// Every option, in the order they are recognised and listed by --help.
+std::span<const Option> options();
+
+// The option that `args` (without the program path) asks for: its first element names it and
+// some options also need a given number of elements. Null: the menu-bar application starts.
+const Option* recogniseOption(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -2,24 +2,24 @@
 #include <string>
 #include <vector>
 
-#include "app/script_command.h"
+#include "app/entry.h"
 #include "platform/sim/password_database.h"
 #include "platform/sim/program_paths.h"
 #include "platform/sim/sim_host.h"
 #include "platform/sim/start_up_memory.h"
 
-// The command: runs the script options itself and hands everything else to the application
-// program, so that the calls scripts make on every space change start like a bare process.
-// Without HOME the home folder comes from the password database, which a statically linked
-// program cannot ask; the application program can.
+// The command: runs what needs no event loop itself and hands everything else to the
+// application program, so that the calls scripts make on every space change start like a bare
+// process. Without HOME the home folder comes from the password database, which a statically
+// linked program cannot ask; the application program can.
 int main(int argc, char** argv) {
     // First of all: the option a script runs on every space change is over in a millisecond, and
     // page faults one by one would be a good part of it. Starting the application costs more
     // than this anyway.
     sim::makeStartUpMemoryPresent();
     std::vector<std::string> arguments(argv, argv + argc);
-    if (!app::isScriptCommand(arguments) || !sim::homeVariableIsSet())
+    if (app::needsEventLoop(arguments) || !sim::homeVariableIsSet())
         return sim::runApplicationProgram(argv);
     auto host = sim::makeHost(sim::HostOptions::fromEnvironment());
-    return app::runScriptCommand(*host, arguments, std::cout);
+    return app::runOptionWithoutEventLoop(*host, arguments, std::cout);
 }
