@@ -88,12 +88,14 @@ void AppDelegate::askForAccessibilityOncePerBuild() {
 }
 
 void AppDelegate::refresh() {
+    // Read before the status title reads it again: should the permission change in between, the
+    // watch loop's re-check sees the title may be stale and refreshes once more.
+    bool trusted = host_.accessibility().isProcessTrusted();
+    lastTrusted_ = trusted;
     desktops_.displays = model::readDisplays(host_);
     desktops_.names = store_.load(store_.url());
     desktops_.colours = store_.load(store_.colourURL());
     statusMenu_.updateStatusTitle();
-    bool trusted = host_.accessibility().isProcessTrusted();
-    lastTrusted_ = trusted;
     if (lastWrittenTrust_ == trusted) return;
     if (!writeStatusFile(trusted)) lastWrittenTrust_ = trusted;
 }

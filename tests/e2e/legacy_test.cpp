@@ -176,7 +176,8 @@ TEST_F(LegacyRun, ThePermissionGrantedLaterClearsTheWarningWithoutAnyNotificatio
     trusted["accessibilityTrusted"] = true;
     korvel.setWorld(trusted);
     EXPECT_TRUE(e2e::eventually([&] { return statusTitle() == " Mail"; }, 5s))
-        << e2e::readFile(korvel.stateFile());
+        << e2e::readFile(korvel.stateFile())
+        << e2e::readFile(korvel.stateFile().parent_path() / "events.jsonl") << log();
     application.signal(SIGTERM);
     application.wait(5s);
 }
