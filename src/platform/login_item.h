@@ -5,14 +5,24 @@
 
 namespace platform {
 
-// The main application's login item. Status values are the platform's: 1 is enabled.
+// What the platform says of the main application's login item.
+enum class LoginItemStatus {
+    notRegistered,
+    enabled,
+    // Registered, but the user has yet to allow it (or took the permission back).
+    requiresApproval,
+    // The system cannot find the application's login item.
+    notFound,
+};
+
+// The main application's login item. Main thread only.
 class LoginItem {
 public:
-    static constexpr int notRegistered = 0;
-    static constexpr int enabled = 1;
+    static constexpr LoginItemStatus notRegistered = LoginItemStatus::notRegistered;
+    static constexpr LoginItemStatus enabled = LoginItemStatus::enabled;
 
     virtual ~LoginItem() = default;
-    virtual int status() = 0;
+    virtual LoginItemStatus status() = 0;
     // Each gives the system's description of the failure, or nothing on success.
     virtual std::optional<std::string> registerItem() = 0;
     virtual std::optional<std::string> unregisterItem() = 0;

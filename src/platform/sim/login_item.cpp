@@ -75,7 +75,7 @@ std::string desktopEntryExec(const std::string& executable) {
     return escaped;
 }
 
-int SimLoginItem::status() {
+platform::LoginItemStatus SimLoginItem::status() {
     auto entry = readWhole(entryPath_());
     return entry && !isHidden(*entry) ? enabled : notRegistered;
 }

@@ -15,7 +15,7 @@ class SimLoginItem : public platform::LoginItem {
     SimLoginItem(std::function<std::string()> entryPath, std::function<std::string()> name,
                  std::function<std::optional<std::string>()> executable);
 
-    int status() override;
+    platform::LoginItemStatus status() override;
     std::optional<std::string> registerItem() override;
     // Removing an entry that does not exist fails, as the platform's unregister does.
     std::optional<std::string> unregisterItem() override;
