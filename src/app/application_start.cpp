@@ -9,9 +9,10 @@ namespace app {
 
 namespace {
 
-// One instance runs at a time: the one that started first. This process asks once its own
-// application exists, so two instances started at the same moment each see the other and agree
-// on which one came first.
+// One instance runs at a time: the one that started first, by the workspace's start order
+// (platform::inStartOrder), whatever order the platform lists them in. This process asks once
+// its own application exists, so two instances started at the same moment each see the other
+// and agree on which one came first.
 bool anEarlierInstanceRuns(platform::Host& host) {
     auto identifier = host.processInfo().bundleIdentifier();
     if (!identifier) return false;
@@ -26,8 +27,8 @@ int startApplication(platform::Host& host, bool trace) {
     auto& application = host.application();
     application.create();
     if (anEarlierInstanceRuns(host)) return 0;
-    // The delegate and what it works with live until the event loop returns, which is the end
-    // of the process.
+    // The delegate and what it works with live as long as the process: run() does not return
+    // once the application terminates, so nothing is left for their destructors to do.
     store::Store store(host);
     legacy::Legacy legacy(host);
     Diag diag(host);

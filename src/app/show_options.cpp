@@ -39,10 +39,6 @@ std::shared_ptr<platform::Menu> firstSubmenu(const platform::Menu& menu) {
     return nullptr;
 }
 
-bool hasAction(const platform::MenuItem& item) {
-    return item.action && !item.action->selector.empty() && item.action->perform;
-}
-
 }  // namespace
 
 int showPermission(platform::Host& host, store::Store& store) {
@@ -70,9 +66,9 @@ int showRename(platform::Host& host, store::Store& store) {
     if (!submenu) return 1;
     EndAfterShowing ending(host, [&host] { host.ui().abortModal(); });
     // The submenu opens with the space's rename entry; choosing it runs the dialog modally.
-    if (!submenu->items.empty() && hasAction(submenu->items.front())) {
+    if (!submenu->items.empty() && submenu->items.front().action) {
         auto& rename = submenu->items.front();
-        rename.action->perform(rename);
+        rename.action(rename);
     }
     return 0;
 }

@@ -12,7 +12,7 @@ namespace labels {
 
 // The content of an overlay window: the pills and the band behind them. The watch loop sets
 // both up to 60 times a second, so the view asks to be drawn again only when one really changed.
-class OverlayView : public platform::View {
+class OverlayView : public platform::View, public platform::DescribedContent {
 public:
     // Texts are measured with the text system that draws them.
     explicit OverlayView(platform::Drawing& drawing) : drawing_(drawing) {}

@@ -24,9 +24,15 @@ OverlayPair& Overlays::overlayFor(const platform::Screen& screen, platform::Disp
 
     platform::WindowSettings settings;
     settings.borderless = true;
+    settings.backing = platform::BackingStore::buffered;
+    // The window number is read at once, for the private space and the log.
+    settings.deferred = false;
     settings.level = host_.windowServer().shieldingWindowLevel();
+    settings.clearBackground = true;
     settings.opaque = false;
     settings.hasShadow = false;
+    settings.animation = platform::WindowAnimation::none;
+    settings.releasedWhenClosed = false;
     settings.ignoresMouseEvents = true;
     settings.collectionBehavior = overlayBehaviour;
     auto window = host_.ui().makeWindow(screen.frame, settings);

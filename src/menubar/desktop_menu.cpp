@@ -29,15 +29,15 @@ MenuItem disabledItem(std::string title) {
     return item;
 }
 
-MenuItem delegateItem(std::string title, std::string selector, Perform perform) {
+MenuItem delegateItem(std::string title, Perform perform) {
     auto item = plainItem(std::move(title));
-    item.action = platform::MenuAction{std::move(selector), std::move(perform)};
+    item.action = std::move(perform);
     item.targetsDelegate = true;
     return item;
 }
 
 MenuItem renameItem(std::string title, const std::string& key, const Perform& rename) {
-    auto item = delegateItem(std::move(title), "renameFromMenu:", rename);
+    auto item = delegateItem(std::move(title), rename);
     item.representedObject = key;
     return item;
 }
@@ -64,7 +64,7 @@ std::shared_ptr<platform::Menu> spaceSubmenu(const std::string& key, const std::
     submenu->items.push_back(disabledItem("Color"));
     for (auto& swatch : palette) {
         std::string label(swatch.label);
-        auto item = delegateItem(label, "setColour:", setColour);
+        auto item = delegateItem(label, setColour);
         item.representedObject = std::vector<std::string>{key, std::string(swatch.id)};
         item.attributedTitle = dotTitle(label, swatch.id, platform::menuFont);
         item.stateOn = colour == swatch.id;
@@ -90,7 +90,7 @@ void StatusMenu::menuNeedsUpdate(platform::Menu& menu) {
     if (legacyPermissionMissing(context_.legacyActive(), host_)) {
         items.push_back(disabledItem("Names cannot show in Mission Control yet"));
         items.push_back(delegateItem("Allow Quorvane Lisket in Accessibility\u2026",
-                                     "explainPermission", action(&StatusMenu::explainPermission)));
+                                     action(&StatusMenu::explainPermission)));
         items.push_back(MenuItem::separatorItem());
     }
 
@@ -122,22 +122,21 @@ void StatusMenu::menuNeedsUpdate(platform::Menu& menu) {
     items.push_back(MenuItem::separatorItem());
 
     if (!host_.accessibility().isProcessTrusted() && !context_.legacyActive()) {
-        items.push_back(delegateItem("Allow names on the slim bar\u2026", "askForAccessibility",
+        items.push_back(delegateItem("Allow names on the slim bar\u2026",
                                      action(&StatusMenu::askForAccessibility)));
     }
     auto showName =
-        delegateItem("Show name in menu bar", "toggleShowName", action(&StatusMenu::toggleShowName));
+        delegateItem("Show name in menu bar", action(&StatusMenu::toggleShowName));
     showName.stateOn = showNameInMenuBar();
     items.push_back(std::move(showName));
-    auto login = delegateItem("Open at login", "toggleLogin", action(&StatusMenu::toggleLogin));
+    auto login = delegateItem("Open at login", action(&StatusMenu::toggleLogin));
     login.stateOn = host_.loginItem().status() == platform::LoginItem::enabled;
     items.push_back(std::move(login));
     items.push_back(MenuItem::separatorItem());
 
     // The application's own quit: no target, so it goes to the application, not the delegate.
     auto quit = plainItem("Quit Quorvane Lisket");
-    quit.action = platform::MenuAction{
-        "terminate:", [&host = host_](const MenuItem&) { host.application().terminate(); }};
+    quit.action = [&host = host_](const MenuItem&) { host.application().terminate(); };
     quit.keyEquivalent = 'q';
     items.push_back(std::move(quit));
 }

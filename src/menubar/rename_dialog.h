@@ -13,7 +13,7 @@ namespace RenameBox {
 
 // Shows the brand logo, `title`, `info`, the name field, the colour row and Cancel / Save,
 // modally, until Save (Return) or Cancel (Escape). True when the user saved; the field and the
-// row then hold what the user chose.
+// row then hold what the user chose. The field is the host's (UI::makeTextField).
 bool run(platform::Host& host, const std::string& title, const std::string& info,
          const std::shared_ptr<platform::TextField>& field,
          const std::shared_ptr<SwatchPickerView>& picker);

@@ -103,15 +103,16 @@ void StatusMenu::renameFromMenu(const platform::MenuItem& item) {
     auto picker = std::make_shared<SwatchPickerView>(storedColour == desktops.colours.end()
                                                          ? std::string(defaultColourId)
                                                          : storedColour->second);
-    auto field = std::make_shared<platform::TextField>();
+    auto field = host_.ui().makeTextField();
     field->frame = {0, 0, picker->frame.width, fieldHeight};
     auto storedName = desktops.names.find(key);
-    if (storedName != desktops.names.end()) field->text = storedName->second;
-    field->placeholder = "For example: Email";
+    if (storedName != desktops.names.end()) field->setText(storedName->second);
+    field->setPlaceholder("For example: Email");
     if (!RenameBox::run(host_, texts.title, texts.info, field, picker)) return;
 
-    // Both files are written on every save, each read afresh so another writer's entries stay.
-    auto name = trimmed(field->text);
+    // What the user typed, as the field holds it. Both files are written on every save, each
+    // read afresh so another writer's entries stay.
+    auto name = trimmed(field->text());
     store_.update(store_.url(), [&](store::Map& map) {
         if (name.empty()) {
             map.erase(key);

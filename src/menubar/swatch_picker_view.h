@@ -11,7 +11,7 @@ namespace menubar {
 
 // The colour row as a view of the platform: it draws the row, takes its clicks, shows the
 // colour names as tooltips and, for assistive technology, reads and sets the chosen id.
-class SwatchPickerView : public platform::View {
+class SwatchPickerView : public platform::View, public platform::DescribedContent {
 public:
     // An id outside the palette selects grey.
     explicit SwatchPickerView(std::string_view selected);
@@ -28,6 +28,11 @@ public:
     std::optional<std::string> accessibilityValue() const override { return selected(); }
     // Only palette ids: a choice the row cannot show is not a choice.
     void setAccessibilityValue(const std::string& id) override;
+
+    // "colour": the chosen id, for a host that reports what windows show.
+    platform::Value contentDescription() const override {
+        return platform::Value::Dictionary{{"colour", selected()}};
+    }
 
 private:
     SwatchPicker picker_;

@@ -57,7 +57,8 @@ std::optional<platform::RunningApplication> findApplication(
         if (auto app = workspace.runningApplication(*pid)) return app;
     }
     if (!appName) return std::nullopt;
-    for (auto& app : workspace.runningApplications())
+    // Of several with that name, the one that started first, whatever the platform's order.
+    for (auto& app : platform::inStartOrder(workspace.runningApplications()))
         if (app.localizedName == *appName) return app;
     return std::nullopt;
 }

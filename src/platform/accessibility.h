@@ -21,8 +21,8 @@ inline constexpr int kAXErrorAttributeUnsupported = -25205;
 inline constexpr int kAXErrorCannotComplete = -25204;
 inline constexpr int kAXErrorNoValue = -25212;
 
-// The accessibility service. Tree reads may come from a background thread, so hosts make
-// every operation here safe to call from any thread.
+// The accessibility service. Tree reads come from the background queue, so every operation here
+// is safe from any thread.
 class Accessibility {
 public:
     virtual ~Accessibility() = default;

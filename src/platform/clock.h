@@ -4,6 +4,7 @@
 
 namespace platform {
 
+// Safe from any thread.
 class Clock {
 public:
     virtual ~Clock() = default;

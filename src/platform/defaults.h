@@ -20,7 +20,8 @@ double numberOfDefaultsValue(const Value& value);
 // (none gives false). Anything else reads false.
 bool booleanOfDefaultsValue(const Value& value);
 
-// The application's standard user defaults, plus read access to other persistent domains.
+// The application's standard user defaults, plus read access to other persistent domains. Main
+// thread only.
 class UserDefaults {
 public:
     virtual ~UserDefaults() = default;

@@ -204,7 +204,8 @@ public:
     virtual std::optional<std::string> pngData() const = 0;
 };
 
-// Drawing services: text measurement and images.
+// Drawing services: text measurement and images. Main thread only, as are the bitmaps, images
+// and contexts they make.
 class Drawing {
 public:
     virtual ~Drawing() = default;

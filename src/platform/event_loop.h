@@ -52,6 +52,8 @@ public:
 // - The host outlives what it runs: destroying it invalidates its timers and drops main-thread
 //   tasks not yet run, and a background task it started finishes first.
 // Every timer and main-thread task the program starts is tied to an owner (see Lifetime).
+// Everything here is called on the main thread; only the host's own hand-off to it (post) comes
+// from any thread.
 class EventLoop {
 public:
     using Task = std::function<void()>;
@@ -80,8 +82,9 @@ public:
 
     // Runs until stop(). Main thread only.
     virtual void run() = 0;
-    // Ends the innermost run. It may take effect only at the loop's next turn, after tasks and
-    // timers already due there: nothing may rely on the loop ending at once.
+    // Ends the innermost run; nothing when none runs. It may take effect only at the loop's next
+    // turn, after tasks and timers already due there: nothing may rely on the loop ending at
+    // once, so whoever stops it also stops acting on what still arrives. Main thread only.
     virtual void stop() = 0;
 
     // Runs `task` on the main thread whenever the process is asked to end (interrupted from the

@@ -19,7 +19,7 @@ public:
     virtual ~FileLock() = default;
 };
 
-// The file manager.
+// The file manager. Main thread only.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -28,6 +28,8 @@ public:
 
     virtual std::optional<std::string> readFile(const std::string& path) = 0;
     // Readers see the old or the new file, never a mix. The new file has `mode` from the start.
+    // Whatever the write needs beside the file (a temporary file, say) is the host's to clean up,
+    // also when an earlier writer died half way.
     virtual FileResult writeFileAtomically(const std::string& path, const std::string& bytes,
                                            unsigned mode) = 0;
     // Appends to an existing file; fails when the file does not exist.
@@ -49,9 +51,6 @@ public:
     // Removes the file, or the folder with everything in it; a link goes, not its target. Fails
     // when there is nothing at `path`.
     virtual FileResult removeItem(const std::string& path) = 0;
-    // Removes what atomic writes into `folder` left behind when their writer died between
-    // creating the temporary file and renaming it: never a file whose writer still runs.
-    virtual void removeAbandonedTemporaryFiles(const std::string& folder) = 0;
     // An exclusive advisory lock on the file, created when missing; waits for other holders.
     virtual std::unique_ptr<FileLock> lockExclusive(const std::string& path) = 0;
 };

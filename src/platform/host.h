@@ -24,6 +24,14 @@ namespace platform {
 // Every platform service the program uses, one accessor per capability. The host is chosen
 // once, at start-up, and passed to whoever needs it. A host may make a service on first use,
 // so a run that never draws or never waits for events never starts those libraries.
+//
+// Threads. The accessors are safe from any thread: a host that makes a service on first use
+// makes it exactly once, whichever thread asks first. The services are the main thread's but for
+// the calls their headers name as safe elsewhere: all of Accessibility, the reads of Workspace
+// and Clock, and the EventLoop's hand-offs. Work on the background queue (EventLoop::
+// runInBackground) keeps to those: the bar titles (labels::spacesBarTitles) and the legacy
+// reading and report (legacy::legacySpacesBars, legacy::legacyDump) call accessibility(),
+// workspace() and their reads, nothing else.
 class Host {
 public:
     virtual ~Host() = default;
@@ -40,7 +48,7 @@ public:
     virtual EventLoop& eventLoop() = 0;
     virtual Application& application() = 0;
     virtual Drawing& drawing() = 0;
-    // Status item, windows, menus, alerts and modal loops. Main thread only.
+    // Status item, windows, menus, alerts and modal loops.
     virtual UI& ui() = 0;
     virtual ProcessLauncher& processLauncher() = 0;
     virtual Trash& trash() = 0;

@@ -16,12 +16,8 @@ struct MenuItem;
 // What an item carries for its action: nothing, a string, or a list of strings.
 using RepresentedObject = std::variant<std::monostate, std::string, std::vector<std::string>>;
 
-// The action of an item: the selector names it (for whoever inspects the menu), `perform` runs
-// it with the chosen item. An empty selector means no action.
-struct MenuAction {
-    std::string selector;
-    std::function<void(const MenuItem&)> perform;
-};
+// The action of an item, run with the chosen item; empty: the item has none.
+using MenuAction = std::function<void(const MenuItem&)>;
 
 // A menu is plain data the program builds afresh whenever it opens; the host shows it.
 struct Menu {
@@ -34,7 +30,7 @@ struct MenuItem {
     bool separator = false;
     std::string title;
     std::optional<AttributedString> attributedTitle;
-    std::optional<MenuAction> action;
+    MenuAction action;
     bool targetsDelegate = false;  // false: the action goes to the application
     std::string keyEquivalent;
     bool enabled = true;

@@ -6,7 +6,7 @@
 namespace platform {
 
 // One notification centre. Observers are called on the main thread and live as long as the
-// centre: the program registers them once, for the life of the process.
+// centre: the program registers them once, for the life of the process. Main thread only.
 class NotificationCenter {
 public:
     using Handler = std::function<void()>;

@@ -14,7 +14,7 @@ struct OperatingSystemVersion {
     std::int64_t patch = 0;
 };
 
-// The running process and the bundle it was started from.
+// The running process and the bundle it was started from. Main thread only.
 class ProcessInfo {
 public:
     virtual ~ProcessInfo() = default;

@@ -19,7 +19,8 @@ struct TaskResult {
     bool exitedCleanly() const { return terminationStatus == 0; }
 };
 
-// Starts other programs (the system's tools), as tasks with an executable and arguments.
+// Starts other programs (the system's tools), as tasks with an executable and arguments. Main
+// thread only.
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;

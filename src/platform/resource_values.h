@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// What the system knows about a file beyond its contents (the URL resource values).
+// What the system knows about a file beyond its contents (the URL resource values). Main thread
+// only.
 class ResourceValues {
 public:
     virtual ~ResourceValues() = default;

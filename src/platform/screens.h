@@ -12,6 +12,7 @@ struct Screen {
     Value deviceDescription;  // "NSScreenNumber" holds the display id
 };
 
+// The platform's screens. Main thread only.
 class Screens {
 public:
     virtual ~Screens() = default;

@@ -10,7 +10,7 @@ namespace platform {
 // read-only copy, where the user actually keeps it; absent when it has no answer.
 using OriginalPathLookup = std::function<std::optional<std::string>(const std::string& path)>;
 
-// The Security framework's functions that are looked up at run time.
+// The Security framework's functions that are looked up at run time. Main thread only.
 class Security {
 public:
     virtual ~Security() = default;

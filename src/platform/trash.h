@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The user's Trash, where files go that the user may still want back.
+// The user's Trash, where files go that the user may still want back. Main thread only.
 class Trash {
 public:
     virtual ~Trash() = default;

@@ -17,9 +17,26 @@ namespace platform {
 
 class Image;            // drawing.h
 class GraphicsContext;  // drawing.h
+class View;
+
+// Where a view is shown: the host's side of a window's views. A view that needs drawing again
+// tells it, and the host draws the view at its next turn. The host attaches one to each view of
+// a window's tree as it shows them (View::showIn).
+class ViewDisplay {
+public:
+    virtual ~ViewDisplay() = default;
+    virtual void viewNeedsDisplay(View& view) = 0;
+};
 
 // A view: a rectangle of a window that draws itself and may take clicks. Program views
-// (overlay, colour row) derive from it; the host supplies the standard controls below.
+// (overlay, colour row) derive from it; the standard controls below are described by the
+// program and shown by the host, which keeps what the user changes in them.
+//
+// Frames are the program's: it sets every view's frame, in its superview's coordinates, before
+// the view goes into a window, stack views included (it lays them out itself). A host shows
+// each view where its frame says and never moves or sizes one, but for a window's content
+// view, which follows the window's size (Window::setContentView); it reads frames as it shows
+// the views and again when a view asks for display.
 class View {
 public:
     virtual ~View() = default;
@@ -37,20 +54,34 @@ public:
     virtual std::optional<std::string> accessibilityValue() const { return std::nullopt; }
     virtual void setAccessibilityValue(const std::string&) {}
 
-    // What the view shows, as plain values, for a host that reports what is on screen (the
-    // simulated host's state file): a dictionary whose members join its window's entry there.
-    // Null: nothing to report.
-    virtual Value contentDescription() const { return nullptr; }
-
-    void setNeedsDisplay() { needsDisplay_ = true; if (onNeedsDisplay) onNeedsDisplay(); }
+    // Marks the view for drawing again and tells where it is shown, if anywhere.
+    void setNeedsDisplay() {
+        needsDisplay_ = true;
+        if (auto display = display_.lock()) display->viewNeedsDisplay(*this);
+    }
     bool needsDisplay() const { return needsDisplay_; }
+    // The host's: the view was drawn.
     void displayed() { needsDisplay_ = false; }
-    std::function<void()> onNeedsDisplay;  // set by the window that shows the view
+    // The host's: where the view is shown from now on.
+    void showIn(std::weak_ptr<ViewDisplay> display) { display_ = std::move(display); }
 
 private:
     bool needsDisplay_ = false;
+    std::weak_ptr<ViewDisplay> display_;
 };
 
+// What a program view shows, as plain values, for a host that reports what is on screen (the
+// simulated host's state file). Optional: a view may implement it beside View, and a host that
+// reports nothing never asks.
+class DescribedContent {
+public:
+    virtual ~DescribedContent() = default;
+    // A dictionary whose members join the entry of the view's window in the report.
+    virtual Value contentDescription() const = 0;
+};
+
+// Label, Button, ImageView and StackView describe a control: the host reads the description as
+// it shows the view, and the user changes nothing in them.
 class Label : public View {
 public:
     std::string text;
@@ -59,13 +90,13 @@ public:
     double preferredMaxLayoutWidth = 0;  // wraps at this width when not 0
 };
 
+// A single-line editable text field. The host makes it (UI::makeTextField) and owns its text,
+// which the user edits: the program reads what was typed through text().
 class TextField : public View {
 public:
-    std::string text;
-    std::string placeholder;
-    bool editable = true;
-    std::optional<std::string> accessibilityValue() const override { return text; }
-    void setAccessibilityValue(const std::string& value) override { text = value; }
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+    virtual void setPlaceholder(const std::string& placeholder) = 0;
 };
 
 class Button : public View {
@@ -80,7 +111,9 @@ public:
     std::shared_ptr<const Image> image;
 };
 
-// Arranges its views in a row or column with the given spacing and insets.
+// Views in a row or column with the given spacing and insets. The program lays them out (see
+// View): the spacing, the custom spacing after a view, the insets and equal widths say how, so
+// that a host may build its own stack view to the same arrangement, but the frames decide.
 class StackView : public View {
 public:
     enum class Orientation { horizontal, vertical };
@@ -91,11 +124,23 @@ public:
     bool equalWidths = false;  // horizontal stacks: every view as wide as the widest
 };
 
+enum class BackingStore { buffered, nonretained };
+enum class WindowAnimation { standard, none };
+
+// How a window is made: everything the host sets as it makes it, so that no property is left to
+// the platform's defaults, which differ between kinds of window.
 struct WindowSettings {
     bool borderless = true;  // false: a titled panel (full-size content, hidden title and buttons)
+    BackingStore backing = BackingStore::buffered;  // buffered is the only one with alpha
+    // A deferred window gets its window-server device, and with it a window number, only when
+    // it is first shown: whoever reads the number at once makes the window not deferred.
+    bool deferred = false;
     std::int32_t level = 0;
+    bool clearBackground = false;  // the clear colour; false: the standard window background
     bool opaque = false;
     bool hasShadow = false;
+    WindowAnimation animation = WindowAnimation::standard;  // when ordered in and out
+    bool releasedWhenClosed = false;
     bool ignoresMouseEvents = true;
     std::uint64_t collectionBehavior = 0;
 };
@@ -105,6 +150,7 @@ class Window {
 public:
     virtual ~Window() = default;
 
+    // Not positive while the window has no window-server device (deferred and never shown).
     virtual std::int64_t windowNumber() const = 0;
     virtual std::int32_t level() const = 0;
     virtual Rect frame() const = 0;
@@ -161,6 +207,8 @@ public:
 
     virtual std::unique_ptr<StatusItem> makeStatusItem() = 0;
     virtual std::shared_ptr<Window> makeWindow(const Rect& contentRect, const WindowSettings& settings) = 0;
+    // Empty, with no placeholder.
+    virtual std::shared_ptr<TextField> makeTextField() = 0;
 
     // The system symbol of that name (as `NSImage imageWithSystemSymbolName:`), its
     // accessibility description set; null when the symbol cannot be loaded.

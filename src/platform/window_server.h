@@ -24,7 +24,7 @@ struct PrivateSpaceFunctions {
 };
 
 // Window-server and display services. Raw answers come back as dynamic values, exactly as the
-// window server gives them; their reading is the caller's.
+// window server gives them; their reading is the caller's. Main thread only.
 class WindowServer {
 public:
     virtual ~WindowServer() = default;

@@ -42,8 +42,6 @@ platform::FileResult Store::save(const Map& map, const std::string& url) {
 }
 
 platform::FileResult Store::saveInFolder(const Map& map, const std::string& url) {
-    // A writer killed mid-save leaves its temporary file; nobody else would ever remove it.
-    host_.files().removeAbandonedTemporaryFiles(folder_);
     auto result = host_.files().writeFileAtomically(url, formatMap(map), entryMode);
     lockDown();
     host_.distributedNotifications().post(changedNotification);

@@ -57,19 +57,33 @@ TEST(ApplicationStart, ASecondInstanceLeavesAtOnce) {
     EXPECT_EQ(second.output, "");
     EXPECT_TRUE(first.running());
 
+    // The workspace now lists the second one first: it still leaves.
+    korvel.setWorld({{"bundle",
+                      {{"path", "/Applications/Quorvane Lisket.app"},
+                       {"identifier", "com.quorvanelisket.korvel"}}},
+                     {"runningApplicationsReversed", true}});
+    auto third = korvel.run({});
+    EXPECT_EQ(third.exitStatus, 0);
+    EXPECT_EQ(third.output, "");
+    EXPECT_TRUE(first.running());
+
     // Options still work while the application runs.
     EXPECT_EQ(korvel.run({"--login-status"}).output, "open at login: off\n");
 }
 
+// Also when the workspace lists its applications the other way round: the platform keeps no
+// order, so the instances agree on the first to start by their launch dates.
 TEST(ApplicationStart, OfTwoInstancesStartedTogetherExactlyOneRuns) {
     // Bounded: every pair is two whole program starts, slow under the sanitizers.
-    constexpr int pairs = 20;
+    constexpr int pairs = 30;
     for (int pair = 0; pair < pairs; ++pair) {
-        SCOPED_TRACE(pair);
+        bool reversed = pair % 3 == 2;
+        SCOPED_TRACE(testing::Message() << "pair " << pair << (reversed ? ", reversed" : ""));
         e2e::KorvelRun korvel;
         korvel.setWorld({{"bundle",
                           {{"path", "/Applications/Quorvane Lisket.app"},
-                           {"identifier", "com.quorvanelisket.korvel"}}}});
+                           {"identifier", "com.quorvanelisket.korvel"}}},
+                         {"runningApplicationsReversed", reversed}});
         auto first = korvel.start({});
         auto second = korvel.start({});
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
 #include <regex>
 
 #include "korvel_run.h"
@@ -100,6 +101,11 @@ TEST_F(MoveToApplicationsRun, MovedTheApplicationQuitsForTheCopyToOpen) {
             R"(while kill -0 [1-9][0-9]* 2>/dev/null; do sleep 0\.2; done; /usr/bin/open "\$0")")));
     EXPECT_EQ(launches[2]["arguments"][2], installed);
     EXPECT_EQ(korvel.events("quit").size(), 1u);
+    // The process ended inside the call, with nothing left to do after it.
+    std::ifstream log(korvel.stateFile().parent_path() / "events.jsonl");
+    std::string line, last;
+    while (std::getline(log, line)) last = line;
+    EXPECT_EQ(json::parse(last)["event"], "quit");
     // Nothing of the launch after the offer happened.
     auto state = e2e::readJSON(korvel.stateFile());
     EXPECT_FALSE(state && state->contains("timer"));

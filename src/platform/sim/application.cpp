@@ -1,5 +1,7 @@
 #include "platform/sim/application.h"
 
+#include <cstdlib>
+
 namespace sim {
 
 const char* activationPolicyName(platform::ActivationPolicy policy) {
@@ -16,11 +18,13 @@ const char* activationPolicyName(platform::ActivationPolicy policy) {
 
 SimApplication::SimApplication(SimEventLoop& loop, Recorder& recorder,
                                std::function<void()> created,
-                               std::function<platform::ActivationPolicy()> initialPolicy)
+                               std::function<platform::ActivationPolicy()> initialPolicy,
+                               bool terminateEndsProcess)
     : loop_(loop),
       recorder_(recorder),
       created_(std::move(created)),
-      initialPolicy_(std::move(initialPolicy)) {}
+      initialPolicy_(std::move(initialPolicy)),
+      terminateEndsProcess_(terminateEndsProcess) {}
 
 void SimApplication::create() {
     if (exists_) return;
@@ -46,6 +50,8 @@ void SimApplication::run(std::function<void()> didFinishLaunching) {
 
 void SimApplication::terminate() {
     recorder_.recordEvent("quit");
+    // What the program wrote is out; the recorder writes through at once.
+    if (terminateEndsProcess_) std::exit(0);
     loop_.stopAll();
 }
 

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -100,12 +101,33 @@ void SimEventLoop::background(Task task) {
     background_.submit(std::move(task));
 }
 
+void SimEventLoop::running(const std::function<void()>& body) {
+    Run run;
+    runs_.push_back(&run);
+    body();
+    std::erase(runs_, &run);
+    // A stop that came for the loop around this one while this one ran still ends it.
+    if (!runs_.empty() && runs_.back()->stopping) endAtNextTurn();
+}
+
 void SimEventLoop::run() {
-    module_().run();
+    running([this] { module_().run(); });
 }
 
 void SimEventLoop::stop() {
-    module_().stop(false);
+    if (runs_.empty() || runs_.back()->stopping) return;
+    runs_.back()->stopping = true;
+    endAtNextTurn();
+}
+
+void SimEventLoop::endAtNextTurn() {
+    // Handed over like any task: it runs after those already handed over and the timers due
+    // with them. By then the loop may have ended otherwise, or a nested one may have started,
+    // which ends first.
+    auto& module = module_();
+    module.post([this, &module] {
+        if (!runs_.empty() && runs_.back()->stopping) module.stop(false);
+    });
 }
 
 void SimEventLoop::onTerminationRequest(Task task) {
@@ -124,7 +146,7 @@ void SimEventLoop::stopAll() {
 }
 
 void SimEventLoop::runWhile(const bool& keepRunning) {
-    module_().runWhile(keepRunning);
+    running([this, &keepRunning] { module_().runWhile(keepRunning); });
 }
 
 }  // namespace sim

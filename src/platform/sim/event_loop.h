@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/event_loop.h"
 #include "platform/sim/background_queue.h"
@@ -12,7 +13,9 @@ namespace sim {
 
 // The program's event loop: the GLib module's main loop (loaded on first use), a worker thread
 // for the background queue, and the state's "timer": interval and tolerance of the newest
-// repeating timer still valid.
+// repeating timer still valid. A stop takes effect at the loop's next turn, never at once, as
+// the platform's may: what is already due runs first, so a program that counts on an
+// immediate stop goes wrong here too.
 class SimEventLoop : public platform::EventLoop {
   public:
     SimEventLoop(std::function<GlibModule&()> module, Recorder& recorder);
@@ -29,7 +32,7 @@ class SimEventLoop : public platform::EventLoop {
     void onTerminationRequest(Task task) override;
     void onOutputClosed(Task task) override;
 
-    // Ends every running loop, nested ones included.
+    // Ends every running loop, nested ones included, at once: for a terminating application.
     void stopAll();
     // A nested run for a modal panel or a tracking menu: timers and posted tasks keep running
     // until `keepRunning` turns false (in one of them) or a stop ends the loop.
@@ -41,6 +44,16 @@ class SimEventLoop : public platform::EventLoop {
     std::function<GlibModule&()> module_;
     std::shared_ptr<TimerBook> timers_;
     BackgroundQueue background_;
+    // A running loop and whether a stop is on its way to it.
+    struct Run {
+        bool stopping = false;
+    };
+    // Runs `body` as the innermost loop.
+    void running(const std::function<void()>& body);
+    // Ends the innermost loop at the next turn, if a stop is still on its way to it then.
+    void endAtNextTurn();
+
+    std::vector<Run*> runs_;  // innermost last; main thread only
 };
 
 }  // namespace sim

@@ -49,7 +49,10 @@ std::optional<std::string> SimFileSystem::readFile(const std::string& path) {
 
 platform::FileResult SimFileSystem::writeFileAtomically(const std::string& path,
                                                         const std::string& bytes, unsigned mode) {
-    return failure(path, writeAtomically(locations_.real(path), bytes, mode, calls_));
+    auto real = locations_.real(path);
+    // Nobody else would ever remove them.
+    removeAbandonedTemporaryFiles(std::filesystem::path(real).parent_path().string(), calls_);
+    return failure(path, writeAtomically(real, bytes, mode, calls_));
 }
 
 platform::FileResult SimFileSystem::appendToFile(const std::string& path,
@@ -121,10 +124,6 @@ platform::FileResult SimFileSystem::removeItem(const std::string& macPath) {
     if (error) return failure(macPath, error.value());
     recorder_.recordEvent("removeItem", {{"path", macPath}});
     return std::nullopt;
-}
-
-void SimFileSystem::removeAbandonedTemporaryFiles(const std::string& folder) {
-    sim::removeAbandonedTemporaryFiles(locations_.real(folder), calls_);
 }
 
 std::unique_ptr<platform::FileLock> SimFileSystem::lockExclusive(const std::string& path) {

@@ -10,6 +10,8 @@ namespace sim {
 // The file manager on real files; macOS system locations go through `locations`. Moving and
 // removing whole items, what the program does to bundles, are recorded as events. The system
 // calls of the store's operations go through `calls`, so a test can make any one of them fail.
+// An atomic write first removes the temporary files that earlier writers into the same folder
+// left when they died before renaming theirs (see temporary_files.h).
 class SimFileSystem : public platform::FileSystem {
   public:
     SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder,
@@ -28,7 +30,6 @@ class SimFileSystem : public platform::FileSystem {
     std::optional<double> modificationTime(const std::string& path) override;
     platform::FileResult moveItem(const std::string& from, const std::string& to) override;
     platform::FileResult removeItem(const std::string& path) override;
-    void removeAbandonedTemporaryFiles(const std::string& folder) override;
     // Null when the lock file cannot be opened.
     std::unique_ptr<platform::FileLock> lockExclusive(const std::string& path) override;
 

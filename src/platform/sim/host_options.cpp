@@ -50,6 +50,7 @@ HostOptions HostOptions::fromEnvironment() {
         options.root = withoutTrailingSlash(*root);
     options.xdgConfigHome = xdgFolder("XDG_CONFIG_HOME");
     options.xdgDataHome = xdgFolder("XDG_DATA_HOME");
+    options.terminateEndsProcess = true;
     return options;
 }
 

@@ -5,8 +5,8 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,12 +29,15 @@ bool hasUnsigned(const json& j, const char* key) {
     return j.contains(key) && j[key].is_number_unsigned();
 }
 
-// Nanoseconds of the system-wide monotonic clock: the same for every process, never going back.
-unsigned long long monotonicNow() {
+bool hasNumber(const json& j, const char* key) {
+    return j.contains(key) && j[key].is_number();
+}
+
+// Seconds since 1 January 1970, as the platform's launch dates are.
+double wallClockNow() {
     timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<unsigned long long>(now.tv_sec) * 1'000'000'000ULL +
-           static_cast<unsigned long long>(now.tv_nsec);
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Held while an instance enters, so entering is one step for every other process.
@@ -60,7 +63,6 @@ class FolderLock {
 struct InstanceRegistry::Entry {
     std::filesystem::path file;
     unsigned long long startTime = 0;
-    unsigned long long entered = 0;
     platform::RunningApplication app;
 };
 
@@ -82,10 +84,13 @@ void InstanceRegistry::registerSelf(const platform::RunningApplication& self) {
     if (!start) return;
     if (createDirectoriesAt(folder_, 0700)) return;
     FolderLock lock(folder_ + "/.lock");
-    // Later than every entry there, even on a clock too coarse to tell two moments apart.
-    auto entered = monotonicNow();
-    for (auto& other : entries()) entered = std::max(entered, other.entered + 1);
-    json entry{{"pid", pid}, {"startTime", *start}, {"entered", entered}};
+    // Later than every entry there, even on a clock too coarse to tell two moments apart or
+    // one set back meanwhile.
+    auto launched = wallClockNow();
+    for (auto& other : entries())
+        if (other.app.launchDate && *other.app.launchDate >= launched)
+            launched = std::nextafter(*other.app.launchDate, HUGE_VAL);
+    json entry{{"pid", pid}, {"startTime", *start}, {"launchDate", launched}};
     if (self.bundleIdentifier) entry["bundleIdentifier"] = *self.bundleIdentifier;
     if (self.localizedName) entry["localizedName"] = *self.localizedName;
     if (self.bundlePath) entry["bundleURL"] = *self.bundlePath;
@@ -101,11 +106,11 @@ std::vector<InstanceRegistry::Entry> InstanceRegistry::entries() const {
         std::ifstream in(file.path());
         auto entry = json::parse(in, nullptr, false);
         if (!entry.is_object() || !entry.contains("pid") || !entry["pid"].is_number_integer() ||
-            !hasUnsigned(entry, "startTime") || !hasUnsigned(entry, "entered"))
+            !hasUnsigned(entry, "startTime") || !hasNumber(entry, "launchDate"))
             continue;
-        Entry e{file.path(), entry["startTime"].get<unsigned long long>(),
-                entry["entered"].get<unsigned long long>(), {}};
+        Entry e{file.path(), entry["startTime"].get<unsigned long long>(), {}};
         e.app.processIdentifier = entry["pid"].get<int>();
+        e.app.launchDate = entry["launchDate"].get<double>();
         e.app.bundleIdentifier = optionalString(entry, "bundleIdentifier");
         e.app.localizedName = optionalString(entry, "localizedName");
         e.app.bundlePath = optionalString(entry, "bundleURL");
@@ -124,13 +129,9 @@ std::vector<platform::RunningApplication> InstanceRegistry::liveInstances() cons
             std::filesystem::remove(entry.file, error);
         }
     }
-    std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) {
-        return a.entered != b.entered ? a.entered < b.entered
-                                      : a.app.processIdentifier < b.app.processIdentifier;
-    });
     std::vector<platform::RunningApplication> apps;
     for (auto& e : live) apps.push_back(std::move(e.app));
-    return apps;
+    return platform::inStartOrder(std::move(apps));
 }
 
 }  // namespace sim

@@ -13,10 +13,10 @@ namespace sim {
 // counts only while its process lives (and is the same process: its start time is kept, so a
 // reused pid does not count).
 //
-// Instances are ordered by when they entered the registry. Entering is serialised by a lock on
-// the folder and each entry's moment is later than every entry already there, so two instances
-// started at the same moment still get an order, and each one, once entered, sees every
-// instance that entered before it.
+// An instance's launch date is the moment it entered the registry. Entering is serialised by a
+// lock on the folder and each entry's moment is later than every entry already there, so two
+// instances started at the same moment still get different dates, in the order they entered,
+// and each one, once entered, sees every instance that entered before it.
 class InstanceRegistry {
   public:
     explicit InstanceRegistry(std::string folder);
@@ -24,8 +24,7 @@ class InstanceRegistry {
 
     // Enters this process; withdrawn when the registry object goes, in the registering process.
     void registerSelf(const platform::RunningApplication& self);
-    // The live instances, in the order they entered (ties, which entering rules out, to the
-    // smaller pid). Stale entries are removed on the way.
+    // The live instances, in the order they entered. Stale entries are removed on the way.
     std::vector<platform::RunningApplication> liveInstances() const;
 
   private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #include "platform/sim/accessibility.h"
 #include "platform/sim/application.h"
@@ -75,7 +76,8 @@ struct SimHost::Services {
               [this] { return processInfo.executablePath(); }),
           eventLoop([this]() -> GlibModule& { return glib(); }, recorder),
           application(
-              eventLoop, recorder, [this] { registerSelf(); }, [this] { return initialPolicy(); }),
+              eventLoop, recorder, [this] { registerSelf(); }, [this] { return initialPolicy(); },
+              options.terminateEndsProcess),
           ui(world, recorder, eventLoop, windowServer,
              [this]() -> platform::Drawing& { return drawing(); }),
           distributed([this]() -> GlibModule& { return glib(); }),
@@ -84,6 +86,13 @@ struct SimHost::Services {
           resourceValues(world, locations),
           security(world),
           lastChecked(world.current()) {}
+
+    // The accessors of services that are the main thread's record a call from any other thread,
+    // so a test can show that the program's background work keeps to what it may call there.
+    void mainThreadOnly(const char* service) {
+        if (std::this_thread::get_id() != mainThread)
+            recorder.recordEvent("offMainThread", {{"service", service}});
+    }
 
     // Standard defaults and the login item are named after the bundle identifier.
     std::string domain() { return processInfo.bundleIdentifier().value_or("korvel"); }
@@ -99,7 +108,8 @@ struct SimHost::Services {
         auto identifier = processInfo.bundleIdentifier();
         if (!identifier) return;
         instances.registerSelf({processInfo.processIdentifier(), identifier,
-                                processInfo.programName(), processInfo.bundlePath()});
+                                processInfo.programName(), processInfo.bundlePath(),
+                                std::nullopt});
     }
 
     platform::Drawing& drawing() {
@@ -172,6 +182,8 @@ struct SimHost::Services {
     SimSecurity security;
     std::mutex checkMutex;
     std::shared_ptr<const World> lastChecked;
+    // The thread the host was made on, the one that runs its event loop.
+    std::thread::id mainThread = std::this_thread::get_id();
 };
 
 SimHost::SimHost(HostOptions options) : services_(std::make_unique<Services>(std::move(options))) {}
@@ -181,6 +193,7 @@ SimHost::~SimHost() {
 }
 
 platform::WindowServer& SimHost::windowServer() {
+    services_->mainThreadOnly("windowServer");
     return services_->windowServer;
 }
 platform::Accessibility& SimHost::accessibility() {
@@ -190,54 +203,70 @@ platform::Workspace& SimHost::workspace() {
     return services_->workspace;
 }
 platform::Screens& SimHost::screens() {
+    services_->mainThreadOnly("screens");
     return services_->screens;
 }
 platform::UserDefaults& SimHost::defaults() {
+    services_->mainThreadOnly("defaults");
     return services_->defaults;
 }
 platform::LoginItem& SimHost::loginItem() {
+    services_->mainThreadOnly("loginItem");
     return services_->loginItem;
 }
 platform::ProcessInfo& SimHost::processInfo() {
+    services_->mainThreadOnly("processInfo");
     return services_->processInfo;
 }
 platform::Clock& SimHost::clock() {
     return *services_->options.clock;
 }
 platform::FileSystem& SimHost::files() {
+    services_->mainThreadOnly("files");
     return services_->files;
 }
 platform::EventLoop& SimHost::eventLoop() {
+    services_->mainThreadOnly("eventLoop");
     return services_->eventLoop;
 }
 platform::Application& SimHost::application() {
+    services_->mainThreadOnly("application");
     return services_->application;
 }
 platform::Drawing& SimHost::drawing() {
+    services_->mainThreadOnly("drawing");
     return services_->drawing();
 }
 platform::UI& SimHost::ui() {
+    services_->mainThreadOnly("ui");
     return services_->ui;
 }
 platform::ProcessLauncher& SimHost::processLauncher() {
+    services_->mainThreadOnly("processLauncher");
     return services_->tools;
 }
 platform::Trash& SimHost::trash() {
+    services_->mainThreadOnly("trash");
     return services_->trash;
 }
 platform::ResourceValues& SimHost::resourceValues() {
+    services_->mainThreadOnly("resourceValues");
     return services_->resourceValues;
 }
 platform::Security& SimHost::security() {
+    services_->mainThreadOnly("security");
     return services_->security;
 }
 platform::NotificationCenter& SimHost::workspaceNotifications() {
+    services_->mainThreadOnly("workspaceNotifications");
     return services_->workspaceCentre;
 }
 platform::NotificationCenter& SimHost::applicationNotifications() {
+    services_->mainThreadOnly("applicationNotifications");
     return services_->applicationCentre;
 }
 platform::NotificationCenter& SimHost::distributedNotifications() {
+    services_->mainThreadOnly("distributedNotifications");
     return services_->distributed;
 }
 

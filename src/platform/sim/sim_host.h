@@ -28,6 +28,9 @@ struct HostOptions {
     std::shared_ptr<platform::Clock> clock;  // null: the machine's own clocks
     // Where the file system's calls go (a sim::FaultInjection, say); null: the system itself.
     std::shared_ptr<SystemCalls> systemCalls;
+    // Terminating the application ends the process, as on the platform. A test that runs the
+    // program in its own process leaves it false: the application's loops end instead.
+    bool terminateEndsProcess = false;
 
     static HostOptions fromEnvironment();
 };
@@ -50,7 +53,9 @@ private:
 };
 
 // The simulated macOS host: every platform service, answered from the world file and real
-// Linux facilities, plus the controls the host's own tests and interface code use.
+// Linux facilities, plus the controls the host's own tests and interface code use. The
+// accessors of the services that are the main thread's record an `offMainThread` event when
+// called from another thread than the one that made the host (see platform::Host).
 class SimHost : public platform::Host {
 public:
     explicit SimHost(HostOptions options);

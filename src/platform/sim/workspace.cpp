@@ -15,6 +15,7 @@ std::vector<platform::RunningApplication> SimWorkspace::runningApplications() {
         });
         if (!listed) apps.push_back(instance);
     }
+    if (world->runningApplicationsReversed) std::reverse(apps.begin(), apps.end());
     return apps;
 }
 

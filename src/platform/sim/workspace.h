@@ -8,8 +8,9 @@
 namespace sim {
 
 // The world's running applications in its order, then the live instances of the program
-// (this one included once its shared application exists), oldest first. Asking one to quit
-// is recorded as a `terminateApplication` event; nothing is signalled.
+// (this one included once its shared application exists), oldest first; all of it the other
+// way round when the world says `runningApplicationsReversed`. Asking one to quit is recorded
+// as a `terminateApplication` event; nothing is signalled.
 class SimWorkspace : public platform::Workspace {
   public:
     SimWorkspace(WorldSource& world, const InstanceRegistry& instances, Recorder& recorder)

@@ -133,6 +133,8 @@ std::vector<WorldApplication> applicationsFromJson(const json& j) {
         app.application.bundleIdentifier = stringMember(entry, "bundleIdentifier");
         app.application.localizedName = stringMember(entry, "localizedName");
         app.application.bundlePath = stringMember(entry, "bundleURL");
+        if (entry.contains("launchDate") && entry["launchDate"].is_number())
+            app.application.launchDate = entry["launchDate"].get<double>();
         if (entry.contains("accessibility") && entry["accessibility"].is_object())
             app.accessibility = treeFromJson(entry["accessibility"]);
         applications.push_back(std::move(app));
@@ -197,6 +199,7 @@ World World::fromMembers(json j, std::optional<platform::Value> managedDisplaySp
             (*mouse)[1].is_number())
             world.mouseLocation = {(*mouse)[0].get<double>(), (*mouse)[1].get<double>()};
     world.privateSpaces = booleanMember(j, "privateSpaces", false);
+    world.runningApplicationsReversed = booleanMember(j, "runningApplicationsReversed", false);
     world.source = std::move(j);
     return world;
 }

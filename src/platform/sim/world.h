@@ -51,6 +51,9 @@ struct World {
     std::optional<platform::Value> windows;
     platform::Point mouseLocation;
     bool privateSpaces = false;
+    // The workspace lists its running applications last first: the platform keeps no order, so
+    // a test can show that the program relies on none.
+    bool runningApplicationsReversed = false;
 
     // Anything but an object is the empty world; a member of the wrong shape takes its default.
     static World fromJson(nlohmann::json json);

@@ -104,7 +104,12 @@ protected:
         root = pattern;
         fs::create_directories(home());
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        // The program's background work (bar titles, the legacy reading and report) keeps to
+        // the services that are safe off the main thread.
+        EXPECT_EQ(events("offMainThread"), std::vector<json>{});
+        fs::remove_all(root);
+    }
 
     fs::path home() const { return root / "home"; }
     fs::path outDir() const { return root / "out"; }

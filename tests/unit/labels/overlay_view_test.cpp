@@ -16,6 +16,12 @@ using labels::Pill;
 const std::vector<Pill> shown{{{80, 24}, 200, 0, "Mail", "blue", true, false},
                               {{180, 24}, 200, 0, "Notes", "red", false, false}};
 
+// Where a view is shown, counting the redraws it is asked for.
+struct CountingDisplay : platform::ViewDisplay {
+    void viewNeedsDisplay(platform::View&) override { ++redraws; }
+    int redraws = 0;
+};
+
 class OverlayViewTest : public test::DrawingTest {
 protected:
     // A view showing `shown` over a band, counting the redraws it asks for from then on.
@@ -23,14 +29,15 @@ protected:
         view_ = std::make_unique<OverlayView>(drawing());
         view_->setPills(shown);
         view_->setBand(platform::Rect{10, 4, 380, 40});
-        view_->onNeedsDisplay = [this] { ++redraws; };
+        display_ = std::make_shared<CountingDisplay>();
+        view_->showIn(display_);
         return *view_;
     }
-
-    int redraws = 0;
+    int redraws() const { return display_->redraws; }
 
 private:
     std::unique_ptr<OverlayView> view_;
+    std::shared_ptr<CountingDisplay> display_;
 };
 
 TEST_F(OverlayViewTest, RedrawsOnlyWhenThePillsChange) {
@@ -51,12 +58,11 @@ TEST_F(OverlayViewTest, RedrawsOnlyWhenThePillsChange) {
     };
     for (auto& c : cases) {
         auto& v = view();
-        redraws = 0;
         auto pills = shown;
         c.change(pills);
         v.setPills(pills);
         v.setPills(pills);  // the same again: nothing more to draw
-        EXPECT_EQ(redraws, c.redraws) << c.name;
+        EXPECT_EQ(redraws(), c.redraws) << c.name;
         EXPECT_EQ(v.pills(), pills) << c.name;
     }
 }
@@ -74,10 +80,9 @@ TEST_F(OverlayViewTest, RedrawsOnlyWhenTheBandChanges) {
     };
     for (auto& c : cases) {
         auto& v = view();
-        redraws = 0;
         v.setBand(c.band);
         v.setBand(c.band);
-        EXPECT_EQ(redraws, c.redraws) << c.name;
+        EXPECT_EQ(redraws(), c.redraws) << c.name;
         EXPECT_EQ(v.band(), c.band) << c.name;
     }
 }

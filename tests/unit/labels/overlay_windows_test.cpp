@@ -69,6 +69,19 @@ TEST_F(OverlayWindows, GoIntoThePrivateSpaceWhenThereIsOne) {
         EXPECT_EQ(window["collectionBehavior"], 336);
         EXPECT_EQ(window["level"], sim::simShieldingWindowLevel);
         EXPECT_EQ(window["visible"], false);  // the watch loop orders it in
+        // Every other setting made explicit, none left to the platform's defaults; not
+        // deferred, so its number is there before it is first shown.
+        for (auto [key, value] : {std::pair{"borderless", json(true)},
+                                  {"backing", json("buffered")},
+                                  {"deferred", json(false)},
+                                  {"backgroundColor", json("clear")},
+                                  {"opaque", json(false)},
+                                  {"hasShadow", json(false)},
+                                  {"animationBehavior", json("none")},
+                                  {"releasedWhenClosed", json(false)},
+                                  {"ignoresMouseEvents", json(true)}})
+            EXPECT_EQ(window[key], value) << key;
+        EXPECT_GT(window["number"].get<std::int64_t>(), 0);
     }
     EXPECT_EQ(windows[0]["frame"], json({0, 0, 1512, 982}));
     EXPECT_EQ(windows[1]["frame"], json({1512, -98, 1920, 1080}));

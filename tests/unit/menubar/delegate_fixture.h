@@ -69,6 +69,16 @@ protected:
         return menu;
     }
 
+    // Chooses the item of the menu with that title, as the user would.
+    void choose(const std::string& title) {
+        auto menu = openMenu();
+        auto item = std::find_if(menu.items.begin(), menu.items.end(),
+                                 [&](auto& i) { return i.title == title; });
+        ASSERT_NE(item, menu.items.end()) << title;
+        ASSERT_TRUE(item->action) << title;
+        item->action(*item);
+    }
+
     // The menu as the command line prints it: submenu items indented by eight spaces.
     std::vector<std::string> menuLines() {
         std::vector<std::string> lines;

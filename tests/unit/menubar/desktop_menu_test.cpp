@@ -1,6 +1,9 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "menubar/palette.h"
 #include "unit/menubar/delegate_fixture.h"
@@ -126,12 +129,10 @@ TEST_F(MenuTest, ItemsCarryTheirActionsTargetsKeysAndObjects) {
     EXPECT_FALSE(heading->action);
     auto* allow = findItem(items, "Allow Quorvane Lisket in Accessibility\u2026");
     ASSERT_TRUE(allow && allow->action);
-    EXPECT_EQ(allow->action->selector, "explainPermission");
     EXPECT_TRUE(allow->targetsDelegate);
 
     auto* rename = findItem(items, "Rename this desktop\u2026");
     ASSERT_TRUE(rename && rename->action);
-    EXPECT_EQ(rename->action->selector, "renameFromMenu:");
     EXPECT_EQ(rename->keyEquivalent, "r");
     EXPECT_EQ(std::get<std::string>(rename->representedObject), "d2");
 
@@ -148,7 +149,6 @@ TEST_F(MenuTest, ItemsCarryTheirActionsTargetsKeysAndObjects) {
     auto& sub = second->submenu->items;
     ASSERT_EQ(sub.size(), 3 + menubar::palette.size());
     ASSERT_TRUE(sub[0].action);
-    EXPECT_EQ(sub[0].action->selector, "renameFromMenu:");
     EXPECT_TRUE(sub[0].targetsDelegate);
     EXPECT_EQ(sub[0].keyEquivalent, "");
     EXPECT_EQ(std::get<std::string>(sub[0].representedObject), "d2");
@@ -158,7 +158,6 @@ TEST_F(MenuTest, ItemsCarryTheirActionsTargetsKeysAndObjects) {
         auto& item = sub[3 + i];
         auto id = std::string(menubar::palette[i].id);
         ASSERT_TRUE(item.action) << id;
-        EXPECT_EQ(item.action->selector, "setColour:");
         EXPECT_TRUE(item.targetsDelegate);
         EXPECT_EQ(std::get<std::vector<std::string>>(item.representedObject), (Lines{"d2", id}));
         EXPECT_EQ(item.attributedTitle,
@@ -172,20 +171,43 @@ TEST_F(MenuTest, ItemsCarryTheirActionsTargetsKeysAndObjects) {
     EXPECT_EQ(first->attributedTitle->runs[0].foreground, menubar::palette[0].color);
     for (auto& item : first->submenu->items) EXPECT_FALSE(item.stateOn) << item.title;
 
-    for (auto [title, selector] : {std::pair{"Show name in menu bar", "toggleShowName"},
-                                   std::pair{"Open at login", "toggleLogin"}}) {
+    for (auto* title : {"Show name in menu bar", "Open at login"}) {
         auto* item = findItem(items, title);
         ASSERT_TRUE(item && item->action) << title;
-        EXPECT_EQ(item->action->selector, selector);
         EXPECT_TRUE(item->targetsDelegate);
     }
     auto* quit = findItem(items, "Quit Quorvane Lisket");
     ASSERT_TRUE(quit && quit->action);
-    EXPECT_EQ(quit->action->selector, "terminate:");
     EXPECT_FALSE(quit->targetsDelegate);
     EXPECT_EQ(quit->keyEquivalent, "q");
-    quit->action->perform(*quit);
+    quit->action(*quit);
     EXPECT_EQ(events("quit").size(), 1u);
+}
+
+// On the platform the process ends inside terminate, as the host makes it here: choosing Quit
+// in a running application leaves nothing to do after the call, and quitting is the last thing
+// the program did.
+TEST_F(MenuTest, QuitEndsTheProcessInsideTheCall) {
+    std::cout.flush();
+    pid_t child = ::fork();
+    if (child == 0) {
+        auto running = options(test::world(test::oneDisplay()));
+        running.terminateEndsProcess = true;
+        delegate_rig::Rig rig(running);
+        rig.delegate.applicationDidFinishLaunching();
+        platform::Menu menu;
+        rig.delegate.statusMenu().menuNeedsUpdate(menu);
+        if (auto* quit = findItem(menu.items, "Quit Quorvane Lisket")) quit->action(*quit);
+        ::_exit(3);  // the call returned
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(outDir() / "events.jsonl");
+    std::string line, last;
+    while (std::getline(in, line)) last = line;
+    EXPECT_EQ(json::parse(last)["event"], "quit");
 }
 
 TEST_F(MenuTest, ChoosingAColourRewritesTheFileAsItIsNow) {
@@ -198,13 +220,13 @@ TEST_F(MenuTest, ChoosingAColourRewritesTheFileAsItIsNow) {
     // Written by another process after the menu opened: kept, since the file is read afresh.
     store->save({{"d1", "red"}}, store->colourURL());
     auto blue = colourItem("Desktop 2", "Blue");
-    blue.action->perform(blue);
+    blue.action(blue);
     EXPECT_EQ(coloursFile(), (store::Map{{"d1", "red"}, {"d2", "blue"}}));
     EXPECT_EQ(delegate->desktops().colours, coloursFile());
 
     // Gray is no entry at all.
     auto gray = colourItem("Desktop 2", "Gray");
-    gray.action->perform(gray);
+    gray.action(gray);
     EXPECT_EQ(coloursFile(), (store::Map{{"d1", "red"}}));
     EXPECT_EQ(delegate->desktops().colours, coloursFile());
 }
@@ -226,21 +248,21 @@ TEST_F(MenuTest, ShowNameSwitchStoresTheOppositeAndUpdatesTheTitle) {
     start(test::world(test::oneDisplay()));
     delegate->refresh();
     EXPECT_EQ(delegate->statusMenu().statusItem().title(), " Desktop 2");
-    delegate->statusMenu().toggleShowName();
+    choose("Show name in menu bar");
     EXPECT_EQ(host->defaults().storedBoolean("showNameInMenuBar"), false);
     EXPECT_EQ(delegate->statusMenu().statusItem().title(), "");
     EXPECT_EQ(topLevel(menuLines()).end()[-4], "  Show name in menu bar");
-    delegate->statusMenu().toggleShowName();
+    choose("Show name in menu bar");
     EXPECT_EQ(host->defaults().storedBoolean("showNameInMenuBar"), true);
     EXPECT_EQ(delegate->statusMenu().statusItem().title(), " Desktop 2");
 }
 
 TEST_F(MenuTest, LoginSwitchRegistersAndUnregisters) {
     start(test::world(test::oneDisplay()));
-    delegate->statusMenu().toggleLogin();
+    choose("Open at login");
     EXPECT_EQ(host->loginItem().status(), platform::LoginItem::enabled);
     EXPECT_EQ(topLevel(menuLines()).end()[-3], "\u2713 Open at login");
-    delegate->statusMenu().toggleLogin();
+    choose("Open at login");
     EXPECT_EQ(host->loginItem().status(), platform::LoginItem::notRegistered);
     EXPECT_TRUE(events("alert").empty());
 }

@@ -50,7 +50,7 @@ TEST_F(MenuTest, TheMenuItemsRunTheirPrompts) {
     auto menu = openMenu();
     auto& allow = menu.items.at(1);
     ASSERT_EQ(allow.title, "Allow Quorvane Lisket in Accessibility\u2026");
-    allow.action->perform(allow);
+    allow.action(allow);
     EXPECT_EQ(eventNames(watched), (Names{"activate", "alert"}));
 
     startAfresh(test::world(test::oneDisplay(), false, false));
@@ -59,8 +59,7 @@ TEST_F(MenuTest, TheMenuItemsRunTheirPrompts) {
         return item.title == "Allow names on the slim bar\u2026";
     });
     ASSERT_NE(slim, slimMenu.items.end());
-    EXPECT_EQ(slim->action->selector, "askForAccessibility");
-    slim->action->perform(*slim);
+    slim->action(*slim);
     EXPECT_EQ(eventNames(watched), (Names{"accessibilityPrompt"}));
 }
 

@@ -176,7 +176,7 @@ TEST_F(RenameTest, OnTheLegacyPathWithoutPermissionTheFirstSaveExplainsOnce) {
 
 TEST_F(RenameTest, TheDialogStacksItsViewsAtTheWidthOfTheColourRow) {
     start(answering(json::array({{{"button", "cancel"}}})));
-    auto field = std::make_shared<platform::TextField>();
+    auto field = host->ui().makeTextField();
     auto picker = std::make_shared<menubar::SwatchPickerView>("red");
     EXPECT_FALSE(menubar::RenameBox::run(*host, "Name for Desktop 1", "Info", field, picker));
     EXPECT_EQ(picker->frame.width, 270);
@@ -191,8 +191,13 @@ TEST_F(RenameTest, TheDialogStacksItsViewsAtTheWidthOfTheColourRow) {
 
 TEST(SwatchPickerView, ClicksTooltipsAndAccessibilityValueReachTheRow) {
     menubar::SwatchPickerView view("teal");
-    int redraws = 0;
-    view.onNeedsDisplay = [&] { ++redraws; };
+    struct CountingDisplay : platform::ViewDisplay {
+        void viewNeedsDisplay(platform::View&) override { ++redraws; }
+        int redraws = 0;
+    };
+    auto display = std::make_shared<CountingDisplay>();
+    view.showIn(display);
+    int& redraws = display->redraws;
     EXPECT_EQ(view.frame, (platform::Rect{0, 0, 270, 30}));
     ASSERT_EQ(view.tooltips.size(), 9u);
     EXPECT_EQ(view.tooltips[1], (std::pair{platform::Rect{34, 4, 22, 22}, std::string("Red")}));
@@ -211,6 +216,7 @@ TEST(SwatchPickerView, ClicksTooltipsAndAccessibilityValueReachTheRow) {
     view.setAccessibilityValue("Blue");  // not a palette id
     EXPECT_EQ(view.selected(), "blue");
     EXPECT_TRUE(view.needsDisplay());
+    EXPECT_EQ(view.contentDescription(), (platform::Value::Dictionary{{"colour", "blue"}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/sim/event_loop.h"
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -125,6 +126,56 @@ TEST_F(EventLoop, TimersKeepFiringInANestedLoopAndTerminateEndsEveryLoop) {
     EXPECT_EQ(ticksInside, 3);
     EXPECT_TRUE(outerReturned);
     EXPECT_NE(folder.read("out/events.jsonl").find("\"event\":\"quit\""), std::string::npos);
+}
+
+// As the platform may, a stop ends the loop only at its next turn: what is handed over before
+// then still runs. A stop with no loop running is nothing, and one that comes for a loop while a
+// nested one runs ends it once the nested one has ended.
+TEST_F(EventLoop, AStopTakesEffectAtTheNextTurn) {
+    auto guard = safetyStop();
+    auto& simLoop = static_cast<sim::SimEventLoop&>(loop());
+    loop().stop();
+    std::vector<std::string> order;
+    loop().scheduleOnce(0.01, owner, [&] {
+        loop().stop();
+        order.push_back("stopped");
+        simLoop.post([&] { order.push_back("handed over after the stop"); });
+    });
+    loop().run();
+    order.push_back("returned");
+    EXPECT_EQ(order, (std::vector<std::string>{"stopped", "handed over after the stop",
+                                                "returned"}));
+
+    bool nestedRunning = true;
+    loop().scheduleOnce(0.01, owner, [&] {
+        simLoop.post([&] {
+            order.push_back("nested");
+            simLoop.runWhile(nestedRunning);
+            order.push_back("nested returned");
+        });
+        loop().stop();  // for the outer loop, which the nested one above keeps waiting
+        loop().scheduleOnce(0.03, owner, [&] { nestedRunning = false; });
+    });
+    order.clear();
+    loop().run();
+    order.push_back("returned");
+    guard->invalidate();
+    EXPECT_EQ(order, (std::vector<std::string>{"nested", "nested returned", "returned"}));
+}
+
+// What may be called off the main thread is called there unremarked; anything else is recorded.
+TEST_F(EventLoop, ServicesOfTheMainThreadRecordACallFromAnotherThread) {
+    std::thread([this] {
+        host->accessibility().isProcessTrusted();
+        host->workspace().runningApplications();
+        host->clock().systemUptime();
+        host->files();
+    }).join();
+    host->files();
+    auto events = folder.read("out/events.jsonl");
+    EXPECT_EQ(events.find("offMainThread"), events.rfind("offMainThread")) << events;
+    EXPECT_NE(events.find(R"("event":"offMainThread","service":"files")"), std::string::npos)
+        << events;
 }
 
 TEST(EventLoopLifetime, TasksAndTimersLeftByAHostThatIsGoneNeverRun) {

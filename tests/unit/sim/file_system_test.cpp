@@ -10,6 +10,7 @@
 
 #include "platform/sim/fault_injection.h"
 #include "platform/sim/posix_files.h"
+#include "platform/sim/process_identity.h"
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -50,6 +51,21 @@ TEST_F(Files, AtomicWriteGivesExactlyTheModeAndLeavesNoTemporaryFile) {
     auto failed = files().writeFileAtomically(folder / "missing/names.json", "{}", 0600);
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->reason.find("No such file or directory"), std::string::npos);
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file behind;
+// the next atomic write into the folder removes it, never one of a writer still running.
+TEST_F(Files, AtomicWriteRemovesTemporaryFilesOfWritersThatAreGoneAndKeepsALiveWritersOne) {
+    auto pid = std::to_string(::getpid());
+    auto start = *sim::ownStartTime();
+    // This process is alive; the same pid with another start time is a process that ended.
+    auto live = ".names.json." + pid + "-" + std::to_string(start) + ".7.tmp";
+    auto gone = ".colours.json." + pid + "-" + std::to_string(start + 1) + ".0.tmp";
+    for (auto* name : {&live, &gone}) folder.write(*name, "{");
+
+    EXPECT_EQ(files().writeFileAtomically(folder / "colours.json", "{}", 0600), std::nullopt);
+    EXPECT_EQ(files().listDirectory(folder.path()),
+              (std::vector<std::string>{live, "colours.json"}));
 }
 
 TEST_F(Files, AtomicWriteFlushesTheNewFileOnlyWhereTheFileSystemCouldLoseTheOldOne) {

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -9,11 +11,13 @@ using nlohmann::json;
 
 namespace {
 
-std::unique_ptr<sim::SimHost> hostIn(const TempFolder& folder, json bundle) {
+// `reversed`: the workspace lists its applications the other way round.
+std::unique_ptr<sim::SimHost> hostIn(const TempFolder& folder, json bundle, bool reversed = false) {
     sim::HostOptions options;
     options.world =
         json{{"runningApplications", {{{"pid", 501}, {"bundleIdentifier", "com.apple.dock"}}}},
-             {"bundle", std::move(bundle)}};
+             {"bundle", std::move(bundle)},
+             {"runningApplicationsReversed", reversed}};
     options.home = folder.path();
     return sim::makeHost(options);
 }
@@ -36,6 +40,12 @@ TEST(InstanceRegistry, TheProgramRunsOnceItsApplicationExistsWithABundleIdentifi
     ASSERT_EQ(pids(apps), (std::vector<std::int32_t>{501, ::getpid()}));
     EXPECT_EQ(apps[1].bundleIdentifier, "com.quorvanelisket.korvel");
     EXPECT_EQ(apps[1].bundlePath, "/Applications/Q.app");
+    // Launched as it entered, a moment ago.
+    ASSERT_TRUE(apps[1].launchDate);
+    EXPECT_NEAR(*apps[1].launchDate, std::chrono::duration<double>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count(),
+                60);
     EXPECT_EQ(host->workspace().runningApplications("com.quorvanelisket.korvel").size(), 1u);
 
     host.reset();
@@ -71,8 +81,10 @@ TEST(InstanceRegistry, InstancesOfOtherProcessesCountWhileTheyLive) {
     EXPECT_EQ(host->workspace().runningApplications("com.quorvanelisket.korvel").size(), 1u);
     host->application().create();
     // In the order they entered: the child first, though this process is older.
-    EXPECT_EQ(pids(host->workspace().runningApplications("com.quorvanelisket.korvel")),
-              (std::vector<std::int32_t>{child, ::getpid()}));
+    auto both = host->workspace().runningApplications("com.quorvanelisket.korvel");
+    EXPECT_EQ(pids(both), (std::vector<std::int32_t>{child, ::getpid()}));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_LT(both[0].launchDate, both[1].launchDate);
 
     ASSERT_EQ(::write(release[1], &c, 1), 1);
     ::waitpid(child, nullptr, 0);
@@ -80,10 +92,12 @@ TEST(InstanceRegistry, InstancesOfOtherProcessesCountWhileTheyLive) {
               (std::vector<std::int32_t>{::getpid()}));
 }
 
+// They agree whatever order the workspace lists them in: the first is the first to start.
 TEST(InstanceRegistry, InstancesEnteringAtTheSameMomentAllSeeTheSameFirst) {
     constexpr int count = 6;
-    for (int round = 0; round < 10; ++round) {
-        SCOPED_TRACE(round);
+    for (int round = 0; round < 20; ++round) {
+        bool reversed = round % 2 == 1;
+        SCOPED_TRACE(testing::Message() << "round " << round << (reversed ? ", reversed" : ""));
         TempFolder folder;
         int go[2], report[2], release[2];
         ASSERT_EQ(::pipe(go), 0);
@@ -95,7 +109,8 @@ TEST(InstanceRegistry, InstancesEnteringAtTheSameMomentAllSeeTheSameFirst) {
             if (child == 0) {
                 ::close(go[1]);
                 ::close(release[1]);
-                auto own = hostIn(folder, {{"identifier", "com.quorvanelisket.korvel"}});
+                auto own =
+                    hostIn(folder, {{"identifier", "com.quorvanelisket.korvel"}}, reversed);
                 char c;
                 // Every child waits until the parent lets them all go at once.
                 [[maybe_unused]] auto r = ::read(go[0], &c, 1);

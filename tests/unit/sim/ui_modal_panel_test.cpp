@@ -17,7 +17,7 @@ public:
 // The rename panel as the program builds it: icon, title, info, field, colour row, Cancel and
 // Save, whose actions end the modal loop.
 struct RenamePanel {
-    std::shared_ptr<platform::TextField> field = std::make_shared<platform::TextField>();
+    std::shared_ptr<platform::TextField> field;  // the host's, made with the content
     std::shared_ptr<ColourRow> colours = std::make_shared<ColourRow>();
     std::optional<std::string> pressed;
 
@@ -37,7 +37,8 @@ struct RenamePanel {
             };
             return view;
         };
-        field->text = "Old";
+        field = ui.makeTextField();
+        field->setText("Old");
         auto buttons = std::make_shared<platform::StackView>();
         buttons->subviews = {button("Cancel", "\x1b"), button("Save", "\r")};
         auto stack = std::make_shared<platform::StackView>();
@@ -69,7 +70,7 @@ TEST_F(UIModalPanelTest, AnswerFillsTheFieldAndColourThenPressesTheButton) {
               kModalResponseStop);
 
     EXPECT_EQ(panel.pressed, "Save");
-    EXPECT_EQ(panel.field->text, "Mail");
+    EXPECT_EQ(panel.field->text(), "Mail");
     EXPECT_EQ(panel.colours->selected, "blue");
     EXPECT_TRUE(window->isVisible());
     auto recorded = events("panel");
@@ -98,7 +99,7 @@ TEST_F(UIModalPanelTest, TheAnsweredButtonDecides) {
         panel = {};
         EXPECT_EQ(run(json::array({c.answer})), kModalResponseStop) << c.answer;
         EXPECT_EQ(panel.pressed, c.pressed) << c.answer;
-        EXPECT_EQ(panel.field->text, c.field) << c.answer;
+        EXPECT_EQ(panel.field->text(), c.field) << c.answer;
     }
 }
 
@@ -110,7 +111,7 @@ TEST_F(UIModalPanelTest, AnAnswerNamingNoButtonFillsInAndWaits) {
 
     EXPECT_EQ(ui().runModal(*window), kModalResponseAbort);
     EXPECT_EQ(panel.pressed, std::nullopt);
-    EXPECT_EQ(panel.field->text, "Mail");
+    EXPECT_EQ(panel.field->text(), "Mail");
     EXPECT_TRUE(events("panel").at(0)["pressed"].is_null());
 }
 

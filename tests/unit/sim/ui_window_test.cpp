@@ -19,7 +19,7 @@ platform::WindowSettings overlaySettings() {
 }
 
 // What an overlay view reports: its band and pills.
-class DescribedView : public platform::View {
+class DescribedView : public platform::View, public platform::DescribedContent {
 public:
     platform::Value description;
     platform::Value contentDescription() const override { return description; }
@@ -48,11 +48,39 @@ TEST_F(UIWindowTest, StateListsEveryWindowWithItsSettings) {
                                 {"alpha", 1.0},
                                 {"level", 1000},
                                 {"collectionBehavior", 337},
-                                {"private", false}}));
+                                {"private", false},
+                                {"borderless", true},
+                                {"backing", "buffered"},
+                                {"deferred", false},
+                                {"backgroundColor", "window"},
+                                {"opaque", false},
+                                {"hasShadow", false},
+                                {"animationBehavior", "default"},
+                                {"releasedWhenClosed", false},
+                                {"ignoresMouseEvents", true}}));
     EXPECT_EQ(windows[1]["visible"], false);
 
     second.reset();
     EXPECT_EQ(state()["windows"].size(), 1u);
+}
+
+TEST_F(UIWindowTest, ADeferredWindowHasANumberOnlyOnceShown) {
+    host(world());
+    auto window = ui().makeWindow({0, 0, 10, 10},
+                                  {.deferred = true,
+                                   .clearBackground = true,
+                                   .animation = platform::WindowAnimation::none,
+                                   .releasedWhenClosed = true});
+    EXPECT_LE(window->windowNumber(), 0);
+    auto entry = state()["windows"][0];
+    EXPECT_EQ(entry["deferred"], true);
+    EXPECT_EQ(entry["backgroundColor"], "clear");
+    EXPECT_EQ(entry["animationBehavior"], "none");
+    EXPECT_EQ(entry["releasedWhenClosed"], true);
+    window->orderFrontRegardless();
+    EXPECT_EQ(window->windowNumber(), state()["windows"][0]["number"]);
+    window->orderOut();
+    EXPECT_GT(window->windowNumber(), 0);
 }
 
 TEST_F(UIWindowTest, VisibleWindowsJoinTheWindowListAtTheirLevel) {

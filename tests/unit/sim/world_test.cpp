@@ -204,17 +204,28 @@ TEST(World, ProcessInfoComesFromTheBundleAndTheOperatingSystemEntry) {
 
 TEST(World, RunningApplicationsInTheWorldsOrder) {
     TempFolder folder;
-    auto host = hostWith(json::parse(R"({"runningApplications": [
-        {"pid": 501, "bundleIdentifier": "com.apple.dock", "localizedName": "Dock"},
+    auto world = json::parse(R"({"runningApplications": [
+        {"pid": 501, "bundleIdentifier": "com.apple.dock", "localizedName": "Dock",
+         "launchDate": 1800000000.5},
         {"pid": "bad"},
-        {"pid": 640, "localizedName": "Editor", "bundleURL": "/Applications/Editor.app"}]})"),
-                         folder);
+        {"pid": 640, "localizedName": "Editor", "bundleURL": "/Applications/Editor.app",
+         "launchDate": "yesterday"}]})");
+    auto host = hostWith(world, folder);
     auto apps = host->workspace().runningApplications();
     ASSERT_EQ(apps.size(), 2u);
     EXPECT_EQ(apps[0].bundleIdentifier, "com.apple.dock");
+    EXPECT_EQ(apps[0].launchDate, 1800000000.5);
     EXPECT_EQ(apps[1].processIdentifier, 640);
     EXPECT_EQ(apps[1].bundleIdentifier, std::nullopt);
     EXPECT_EQ(apps[1].bundlePath, "/Applications/Editor.app");
+    EXPECT_EQ(apps[1].launchDate, std::nullopt);
     EXPECT_EQ(host->workspace().runningApplication(640)->localizedName, "Editor");
     EXPECT_FALSE(host->workspace().runningApplication(999));
+
+    world["runningApplicationsReversed"] = true;
+    host->replaceWorld(world);
+    apps = host->workspace().runningApplications();
+    ASSERT_EQ(apps.size(), 2u);
+    EXPECT_EQ(apps[0].processIdentifier, 640);
+    EXPECT_EQ(apps[1].processIdentifier, 501);
 }

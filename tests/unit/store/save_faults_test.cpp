@@ -6,7 +6,6 @@
 #include <cstring>
 #include <set>
 
-#include "platform/sim/process_identity.h"
 #include "store/store_format.h"
 #include "store_fixture.h"
 
@@ -124,20 +123,6 @@ TEST_F(SaveFaults, WhatTheSaveItselfCannotDoIsReportedWithTheSystemsReason) {
         EXPECT_EQ(result.failure->reason, store->url() + ": " + std::strerror(c.error));
         EXPECT_FALSE(std::filesystem::exists(store->url()));
     }
-}
-
-TEST_F(SaveFaults, ASaveRemovesTemporaryFilesOfWritersThatAreGoneAndKeepsALiveWritersOne) {
-    auto pid = std::to_string(::getpid());
-    auto start = *sim::ownStartTime();
-    // This process is alive; the same pid with another start time is a process that ended.
-    auto live = ".names.json." + pid + "-" + std::to_string(start) + ".7.tmp";
-    auto gone = ".colours.json." + pid + "-" + std::to_string(start + 1) + ".0.tmp";
-    writeFile(folder() / live, "{");
-    writeFile(folder() / gone, "{");
-
-    EXPECT_FALSE(store->save({{"d1", "Mail"}}, store->colourURL()));
-    EXPECT_TRUE(std::filesystem::exists(folder() / live));
-    EXPECT_FALSE(std::filesystem::exists(folder() / gone));
 }
 
 }  // namespace

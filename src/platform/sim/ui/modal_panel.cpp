@@ -69,7 +69,7 @@ int SimUI::runModal(platform::Window& panel) {
     recorder_.recordEvent(
         "panel",
         {{"texts", parts.texts},
-         {"field", parts.field ? json(parts.field->text) : json()},
+         {"field", parts.field ? json(parts.field->text()) : json()},
          {"colour", valueOrNull(parts.picker ? parts.picker->accessibilityValue() : std::nullopt)},
          {"answer", answer ? *answer : json()},
          {"pressed", pressed ? json(pressed->title) : json()}});

@@ -4,6 +4,23 @@
 
 namespace sim {
 
+namespace {
+
+class SimTextField : public platform::TextField {
+public:
+    std::string text() const override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }
+    void setPlaceholder(const std::string&) override {}
+
+    std::optional<std::string> accessibilityValue() const override { return text_; }
+    void setAccessibilityValue(const std::string& value) override { text_ = value; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace
+
 SimUI::SimUI(WorldSource& world, Recorder& recorder, SimEventLoop& loop,
              SimWindowServer& windowServer, std::function<platform::Drawing&()> drawing)
     : recorder_(recorder),
@@ -20,6 +37,10 @@ std::unique_ptr<platform::StatusItem> SimUI::makeStatusItem() {
 std::shared_ptr<platform::Window> SimUI::makeWindow(const platform::Rect& contentRect,
                                                     const platform::WindowSettings& settings) {
     return windows_->make(contentRect, settings);
+}
+
+std::shared_ptr<platform::TextField> SimUI::makeTextField() {
+    return std::make_shared<SimTextField>();
 }
 
 std::shared_ptr<platform::Image> SimUI::systemSymbolImage(

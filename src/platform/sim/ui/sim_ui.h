@@ -28,6 +28,9 @@ public:
     std::unique_ptr<platform::StatusItem> makeStatusItem() override;
     std::shared_ptr<platform::Window> makeWindow(const platform::Rect& contentRect,
                                                  const platform::WindowSettings& settings) override;
+    // Its text is what the program sets and what a scripted answer types (through its
+    // accessibility value, as assistive technology would).
+    std::shared_ptr<platform::TextField> makeTextField() override;
     std::shared_ptr<platform::Image> systemSymbolImage(
         const std::string& name, const std::string& accessibilityDescription) override;
 

@@ -50,6 +50,7 @@ void SimWindow::setFrame(const platform::Rect& frame, bool) {
 
 void SimWindow::orderFrontRegardless() {
     visible_ = true;
+    shown_ = true;
     if (pictureStale_) paintPicture();
     if (auto list = list_.lock()) list->orderedFront(*this);
 }
@@ -82,6 +83,10 @@ void SimWindow::setContentView(std::shared_ptr<platform::View> view) {
     contentChanged();
 }
 
+void SimWindow::viewNeedsDisplay(platform::View&) {
+    contentChanged();
+}
+
 void SimWindow::center() {
     if (auto list = list_.lock()) frame_ = list->centred(frame_);
     changed();
@@ -89,17 +94,31 @@ void SimWindow::center() {
 
 nlohmann::json SimWindow::stateEntry(bool isPrivate) {
     nlohmann::json entry{
-        {"number", number_},        {"frame", rectJson(frame_)},
-        {"visible", visible_},      {"alpha", alpha_},
-        {"level", settings_.level}, {"collectionBehavior", settings_.collectionBehavior},
-        {"private", isPrivate}};
+        {"number", number_},
+        {"frame", rectJson(frame_)},
+        {"visible", visible_},
+        {"alpha", alpha_},
+        {"level", settings_.level},
+        {"collectionBehavior", settings_.collectionBehavior},
+        {"private", isPrivate},
+        {"borderless", settings_.borderless},
+        {"backing",
+         settings_.backing == platform::BackingStore::buffered ? "buffered" : "nonretained"},
+        {"deferred", settings_.deferred},
+        {"backgroundColor", settings_.clearBackground ? "clear" : "window"},
+        {"opaque", settings_.opaque},
+        {"hasShadow", settings_.hasShadow},
+        {"animationBehavior",
+         settings_.animation == platform::WindowAnimation::none ? "none" : "default"},
+        {"releasedWhenClosed", settings_.releasedWhenClosed},
+        {"ignoresMouseEvents", settings_.ignoresMouseEvents}};
     if (!contentView_) return entry;
     std::weak_ptr<SimWindow> self = weak_from_this();
     for (auto* view : viewsInTreeOrder(*contentView_)) {
-        view->onNeedsDisplay = [self] {
-            if (auto window = self.lock()) window->contentChanged();
-        };
-        auto described = view->contentDescription();
+        view->showIn(self);
+        auto* content = dynamic_cast<const platform::DescribedContent*>(view);
+        if (!content) continue;
+        auto described = content->contentDescription();
         if (!described.dictionary()) continue;
         // A view adds to the entry; it never replaces what the window or an earlier view says.
         for (auto& [key, value] : *described.dictionary())

@@ -13,14 +13,19 @@ class WindowList;
 // One of the program's windows. What it shows is its entry in the state file, which every
 // change rewrites, and, with an output folder, a picture drawn whenever its content changes.
 // Its content view keeps the window's size as the window is resized. Animations finish at once.
-class SimWindow : public platform::Window, public std::enable_shared_from_this<SimWindow> {
+// A deferred window answers no window number until it is first shown, as on the platform.
+class SimWindow : public platform::Window,
+                  public platform::ViewDisplay,
+                  public std::enable_shared_from_this<SimWindow> {
 public:
     // The list may go before the window (the host ends before the program's last objects).
     SimWindow(std::int64_t number, platform::Rect frame, const platform::WindowSettings& settings,
               std::weak_ptr<WindowList> list);
     ~SimWindow() override;
 
-    std::int64_t windowNumber() const override { return number_; }
+    std::int64_t windowNumber() const override {
+        return settings_.deferred && !shown_ ? 0 : number_;
+    }
     std::int32_t level() const override { return settings_.level; }
     platform::Rect frame() const override { return frame_; }
     void setFrame(const platform::Rect& frame, bool display) override;
@@ -35,10 +40,12 @@ public:
     void setContentView(std::shared_ptr<platform::View> view) override;
     std::shared_ptr<platform::View> contentView() const override { return contentView_; }
     void center() override;
+    // A view of the window changed what it shows.
+    void viewNeedsDisplay(platform::View& view) override;
 
     // The window's entry in the state's "windows": its own keys, then what its views describe
-    // of themselves. Walking the views also asks each to report when it needs display, since
-    // that is when what it describes changes.
+    // of themselves (platform::DescribedContent). Walking the views also shows each in this
+    // window, so it reports when it needs display, which is when what it describes changes.
     nlohmann::json stateEntry(bool isPrivate);
     // The window as the window server lists it.
     OwnWindow listEntry() const;
@@ -54,6 +61,7 @@ private:
     platform::WindowSettings settings_;
     std::weak_ptr<WindowList> list_;
     bool visible_ = false;
+    bool shown_ = false;  // ordered in at least once
     // Content changed while off screen: nobody could see it, so it is drawn on ordering in.
     bool pictureStale_ = false;
     double alpha_ = 1;
