@@ -139,7 +139,8 @@ void BM_OpenTickTwoDisplaysNothingChanged(benchmark::State& state) {
     Program program(true);
     program.delegate->watchLoop().tick();  // opens and draws once
     program.delegate->watchLoop().tick();
-    if (program.delegate->watchLoop().overlays().pairs().size() != 2) state.SkipWithError("the labels did not show");
+    if (program.delegate->watchLoop().overlays().pairs().size() != 2)
+        state.SkipWithError("the labels did not show");
     for (auto _ : state) {
         program.clock->advance(1.0 / 60);
         program.delegate->watchLoop().tick();

@@ -1,6 +1,6 @@
 // Start-up cost of command-line runs on a four-display, 40-space world: `korvel --list` and
-// `--json`, and `--set-key` and `--colour-key`, which also save a file. Scripts run them on every space
-// change, so each should take at most 1.5 times as long as /bin/true. A bare C++ program with
+// `--json`, and `--set-key` and `--colour-key`, which also save a file. Scripts run them on every
+// space change, so each should take at most 1.5 times as long as /bin/true. A bare C++ program with
 // its own copy of the C++ runtime, one with the shared runtime, and one linked statically like
 // the command show how much of that is loading and linking rather than the program.
 //

@@ -10,7 +10,9 @@ namespace bench_world {
 
 inline nlohmann::json window(int number, const std::string& owner, int layer, double x, double y,
                              double w, double h) {
-    return {{"kCGWindowNumber", number}, {"kCGWindowOwnerName", owner}, {"kCGWindowLayer", layer},
+    return {{"kCGWindowNumber", number},
+            {"kCGWindowOwnerName", owner},
+            {"kCGWindowLayer", layer},
             {"kCGWindowBounds", {{"X", x}, {"Y", y}, {"Width", w}, {"Height", h}}}};
 }
 
@@ -35,8 +37,10 @@ inline nlohmann::json twoDisplaysOfEight(bool open) {
     while (windows.size() < 80)
         windows.push_back(
             window(100 + static_cast<int>(windows.size()), "Editor", 0, 100, 100, 800, 600));
-    return {{"os", {{"major", 27}}},   {"accessibilityTrusted", true},
-            {"displays", displays},    {"managedDisplaySpaces", spaces},
+    return {{"os", {{"major", 27}}},
+            {"accessibilityTrusted", true},
+            {"displays", displays},
+            {"managedDisplaySpaces", spaces},
             {"windows", windows}};
 }
 

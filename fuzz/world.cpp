@@ -1,10 +1,11 @@
 // The simulated host's world file reader.
 
+#include "platform/sim/world.h"
+
 #include <fstream>
 
 #include "fuzz_support.h"
 #include "platform/sim/value_json.h"
-#include "platform/sim/world.h"
 #include "platform/sim/world_changes.h"
 #include "platform/sim/world_source.h"
 

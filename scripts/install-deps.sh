@@ -18,6 +18,8 @@ packages=(
   # That build uses libc++, as a Mac does, so that what leans on libstdc++ shows up here.
   # Debian's libgtest is built for libstdc++: it builds GoogleTest from these sources instead.
   libc++-14-dev libc++abi-14-dev googletest
+  # The layout every C++ file keeps.
+  clang-format-14
   "$@"
 )
 

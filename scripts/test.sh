@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Checks the macOS host's Objective-C++ files against the stand-in Apple declarations. Builds the
-# program twice (plain with g++, and with clang under AddressSanitizer +
-# UndefinedBehaviorSanitizer) and runs the whole test suite in each, on a private D-Bus session
-# bus; builds the benchmarks in Release and runs each of them briefly; runs every fuzz target
-# for a short while.
+# Checks the macOS host's Objective-C++ files against the stand-in Apple declarations, the
+# layering and the layout of the code. Builds the program twice (plain with g++, and with clang
+# under AddressSanitizer + UndefinedBehaviorSanitizer) and runs the whole test suite in each, on
+# a private D-Bus session bus; builds the benchmarks in Release and runs each of them briefly;
+# runs every fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,6 +14,8 @@ scripts/check-mac-host.sh --self-test
 scripts/check-mac-host.sh
 # Dependencies point down, and only a host's own folder knows it.
 scripts/check-layers.sh
+# Every C++ file as clang-format lays it out.
+scripts/check-format.sh
 
 run_suite() {
   local folder=$1

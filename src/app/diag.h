@@ -13,7 +13,7 @@ namespace app {
 // desktop, switched on by "KorvelDiagnose" in the bundle's Info.plist. One object per process;
 // `log` is called on the main thread only.
 class Diag : public labels::DiagnosticLog {
-  public:
+public:
     static constexpr std::int64_t byteBudget = 200'000;
 
     explicit Diag(platform::Host& host) : host_(host) {}
@@ -25,7 +25,7 @@ class Diag : public labels::DiagnosticLog {
     // Never fails: a message that cannot be written is dropped.
     void log(const std::string& message) override;
 
-  private:
+private:
     void append(const std::string& entry);
 
     platform::Host& host_;

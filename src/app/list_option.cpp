@@ -1,7 +1,7 @@
 #include "app/list_option.h"
 
-#include "model/control_escapes.h"
 #include "app/listing.h"
+#include "model/control_escapes.h"
 #include "model/read_displays.h"
 
 namespace app {

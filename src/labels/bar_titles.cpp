@@ -61,8 +61,9 @@ std::vector<std::string> labelsFromTitles(const std::vector<std::vector<std::str
     std::vector<const std::vector<std::string>*> fitting;
     for (const auto& list : titles)
         if (list.size() == count) fitting.push_back(&list);
-    auto self = std::find_if(displays.begin(), displays.end(),
-                             [&](const model::DisplayInfo& d) { return d.identifier == info.identifier; });
+    auto self = std::find_if(displays.begin(), displays.end(), [&](const model::DisplayInfo& d) {
+        return d.identifier == info.identifier;
+    });
     auto rank = static_cast<std::size_t>(std::count_if(
         displays.begin(), self,
         [&](const model::DisplayInfo& display) { return display.spaces.size() == count; }));

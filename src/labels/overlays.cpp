@@ -63,8 +63,8 @@ void Overlays::show(const platform::Screen& screen, platform::DisplayID id,
     const auto& strip = content.strip;
     platform::Rect target{strip.minX(), primaryHeight - strip.maxY(), strip.width, strip.height};
     if (window->frame() != target) window->setFrame(target, true);
-    bool fade = appearance == Appearance::fadeInWhenNew && view->pills().empty() &&
-                !content.pills.empty();
+    bool fade =
+        appearance == Appearance::fadeInWhenNew && view->pills().empty() && !content.pills.empty();
     view->setBand(content.band);
     view->setPills(std::move(content.pills));
     if (appearance == Appearance::atOnce) window->setAlpha(1);

@@ -11,8 +11,8 @@ constexpr double titlesReadSpacing = 0.4;
 
 }  // namespace
 
-std::vector<std::string> BarTitlesCache::slimLabels(const model::DisplayInfo& info,
-                                                    const std::vector<model::DisplayInfo>& displays) {
+std::vector<std::string> BarTitlesCache::slimLabels(
+    const model::DisplayInfo& info, const std::vector<model::DisplayInfo>& displays) {
     if (!titlesFetchInFlight_ &&
         host_.clock().wallClockNow() - barTitlesRead_ > titlesReadSpacing) {
         titlesFetchInFlight_ = true;

@@ -169,9 +169,9 @@ void WatchLoop::labelBar(const BarScan& candidate, const std::vector<platform::S
     OverlayContent labels;
     std::size_t n = candidate.items.size();
     if (n == 0) {
-        auto layout = slimLayout(candidate.bar, barTitles_.slimLabels(*info, desktops.displays),
-                                 *info, desktops.names, desktops.colours, host_.defaults(),
-                                 host_.drawing());
+        auto layout =
+            slimLayout(candidate.bar, barTitles_.slimLabels(*info, desktops.displays), *info,
+                       desktops.names, desktops.colours, host_.defaults(), host_.drawing());
         if (!layout) return overlays_.empty(did);
         lastItems_[did].clear();
         labels = {layout->strip, layout->band, std::move(layout->pills)};

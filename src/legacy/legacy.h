@@ -11,7 +11,7 @@ namespace legacy {
 // Dock's and only the legacy path works; from 27 on, "forceLegacy" can still ask for it.
 // Each value is read once, on first use, and holds for the run: one object per process.
 class Legacy {
-  public:
+public:
     static constexpr std::int64_t firstSlimBarMajor = 27;
 
     explicit Legacy(platform::Host& host) : host_(host) {}
@@ -20,7 +20,7 @@ class Legacy {
     bool forced() const;
     bool active() const;
 
-  private:
+private:
     platform::Host& host_;
     mutable std::once_flag majorOnce_, forcedOnce_, activeOnce_;
     mutable std::int64_t major_ = 0;

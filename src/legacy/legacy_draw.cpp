@@ -57,10 +57,10 @@ std::optional<platform::DisplayID> LegacyWatch::legacyDrawBar(
         return std::nullopt;
     }
 
-    auto content = slim ? legacySlimLayout(items, bar.titles, displayBounds, *info, desktops.names,
-                                          desktops.colours, host_.drawing())
-                        : legacyFullLayout(items, displayBounds, *info, desktops.names,
-                                           desktops.colours);
+    auto content =
+        slim ? legacySlimLayout(items, bar.titles, displayBounds, *info, desktops.names,
+                                desktops.colours, host_.drawing())
+             : legacyFullLayout(items, displayBounds, *info, desktops.names, desktops.colours);
     DrawnBar drawn{slim, items, content.strip, content.pills, 0, false};
     overlays.show(*screen, id, screens, std::move(content), labels::Appearance::atOnce);
 

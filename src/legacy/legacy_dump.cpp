@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/control_escapes.h"
 #include "labels/ax_attributes.h"
 #include "legacy/dock_tree.h"
 #include "legacy/grapheme_count.h"
 #include "legacy/report_text.h"
+#include "model/control_escapes.h"
 
 namespace legacy {
 

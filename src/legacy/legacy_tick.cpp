@@ -42,10 +42,10 @@ void LegacyWatch::legacyTick() {
         legacyBars_.clear();
         legacyStable_ = false;
         legacyOpenedAt_ = host_.clock().systemUptime();
-        diag_.log(std::string("mission control ") + (open ? "open" : "closed") +
-                  "; accessibility=" +
-                  (host_.accessibility().isProcessTrusted() ? "true" : "false") +
-                  " desktops=" + desktopCounts(context_.desktops().displays));
+        diag_.log(
+            std::string("mission control ") + (open ? "open" : "closed") +
+            "; accessibility=" + (host_.accessibility().isProcessTrusted() ? "true" : "false") +
+            " desktops=" + desktopCounts(context_.desktops().displays));
     }
     if (!open || legacyFetchInFlight_) return;
     double now = host_.clock().systemUptime();

@@ -83,8 +83,7 @@ void StatusMenu::menuNeedsUpdate(platform::Menu& menu) {
     auto action = [this](void (StatusMenu::*method)()) -> Perform {
         return lifetime_.guard([this, method](const MenuItem&) { (this->*method)(); });
     };
-    Perform rename =
-        lifetime_.guard([this](const MenuItem& chosen) { renameFromMenu(chosen); });
+    Perform rename = lifetime_.guard([this](const MenuItem& chosen) { renameFromMenu(chosen); });
     Perform setColourTo = lifetime_.guard([this](const MenuItem& chosen) { setColour(chosen); });
 
     if (legacyPermissionMissing(context_.legacyActive(), host_)) {
@@ -125,8 +124,7 @@ void StatusMenu::menuNeedsUpdate(platform::Menu& menu) {
         items.push_back(delegateItem("Allow names on the slim bar\u2026",
                                      action(&StatusMenu::askForAccessibility)));
     }
-    auto showName =
-        delegateItem("Show name in menu bar", action(&StatusMenu::toggleShowName));
+    auto showName = delegateItem("Show name in menu bar", action(&StatusMenu::toggleShowName));
     showName.stateOn = showNameInMenuBar();
     items.push_back(std::move(showName));
     auto login = delegateItem("Open at login", action(&StatusMenu::toggleLogin));

@@ -7,7 +7,8 @@ StatusMenu::StatusMenu(platform::Host& host, store::Store& store, MenuContext& c
 
 void StatusMenu::attachMenu() {
     auto menu = std::make_shared<platform::Menu>();
-    menu->needsUpdate = lifetime_.guard([this](platform::Menu& opening) { menuNeedsUpdate(opening); });
+    menu->needsUpdate =
+        lifetime_.guard([this](platform::Menu& opening) { menuNeedsUpdate(opening); });
     statusItem_->setMenu(menu);
 }
 

@@ -32,7 +32,8 @@ public:
     virtual bool isProcessTrustedWithPrompt() = 0;
     virtual AXElementRef createApplication(std::int32_t pid) = 0;
     virtual void setMessagingTimeout(const AXElementRef& element, double seconds) = 0;
-    virtual AXResult copyAttributeValue(const AXElementRef& element, const std::string& attribute) = 0;
+    virtual AXResult copyAttributeValue(const AXElementRef& element,
+                                        const std::string& attribute) = 0;
 };
 
 }  // namespace platform

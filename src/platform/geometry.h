@@ -30,7 +30,9 @@ struct Rect {
     double midX() const { return x + width / 2; }
     double midY() const { return y + height / 2; }
     // Minimum edges inside, maximum edges outside, so neighbouring rectangles never share a point.
-    bool contains(Point p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
+    bool contains(Point p) const {
+        return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -23,7 +23,8 @@ namespace notification {
 inline constexpr char activeSpaceDidChange[] = "NSWorkspaceActiveSpaceDidChangeNotification";
 inline constexpr char screensDidSleep[] = "NSWorkspaceScreensDidSleepNotification";
 inline constexpr char screensDidWake[] = "NSWorkspaceScreensDidWakeNotification";
-inline constexpr char screenParametersDidChange[] = "NSApplicationDidChangeScreenParametersNotification";
+inline constexpr char screenParametersDidChange[] =
+    "NSApplicationDidChangeScreenParametersNotification";
 }  // namespace notification
 
 }  // namespace platform

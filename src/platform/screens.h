@@ -8,7 +8,7 @@
 namespace platform {
 
 struct Screen {
-    Rect frame;              // bottom-left origin, y up
+    Rect frame;               // bottom-left origin, y up
     Value deviceDescription;  // "NSScreenNumber" holds the display id
 };
 

@@ -13,7 +13,9 @@ struct Colour {
     double blue = 0;
     double alpha = 1;
 
-    static constexpr Colour white(double level, double alpha = 1) { return {level, level, level, alpha}; }
+    static constexpr Colour white(double level, double alpha = 1) {
+        return {level, level, level, alpha};
+    }
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 

@@ -187,7 +187,7 @@ public:
 struct Alert {
     std::string message;
     std::string informativeText;
-    std::vector<std::string> buttons;  // empty: the single default button "OK"
+    std::vector<std::string> buttons;             // empty: the single default button "OK"
     std::optional<std::string> suppressionTitle;  // shows the suppression checkbox
 };
 
@@ -206,14 +206,15 @@ public:
     virtual ~UI() = default;
 
     virtual std::unique_ptr<StatusItem> makeStatusItem() = 0;
-    virtual std::shared_ptr<Window> makeWindow(const Rect& contentRect, const WindowSettings& settings) = 0;
+    virtual std::shared_ptr<Window> makeWindow(const Rect& contentRect,
+                                               const WindowSettings& settings) = 0;
     // Empty, with no placeholder.
     virtual std::shared_ptr<TextField> makeTextField() = 0;
 
     // The system symbol of that name (as `NSImage imageWithSystemSymbolName:`), its
     // accessibility description set; null when the symbol cannot be loaded.
-    virtual std::shared_ptr<Image> systemSymbolImage(const std::string& name,
-                                                     const std::string& accessibilityDescription) = 0;
+    virtual std::shared_ptr<Image> systemSymbolImage(
+        const std::string& name, const std::string& accessibilityDescription) = 0;
 
     // Modal: each returns when answered, or when abortModal() ends it.
     virtual AlertResponse runAlert(const Alert& alert) = 0;

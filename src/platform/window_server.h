@@ -20,7 +20,8 @@ struct PrivateSpaceFunctions {
     std::function<SpaceID(ConnectionID, int, int)> spaceCreate;
     std::function<void(ConnectionID, SpaceID, std::int32_t)> spaceSetAbsoluteLevel;
     std::function<void(ConnectionID, const Value::Array&)> showSpaces;
-    std::function<void(ConnectionID, SpaceID, const Value::Array&, int)> spaceAddWindowsAndRemoveFromSpaces;
+    std::function<void(ConnectionID, SpaceID, const Value::Array&, int)>
+        spaceAddWindowsAndRemoveFromSpaces;
 };
 
 // Window-server and display services. Raw answers come back as dynamic values, exactly as the

@@ -23,11 +23,14 @@ struct RunningApplication {
 // The workspace keeps no order of its own, so whoever relies on one orders them here; every
 // process that sees the same applications orders them alike.
 inline std::vector<RunningApplication> inStartOrder(std::vector<RunningApplication> apps) {
-    std::sort(apps.begin(), apps.end(), [](const RunningApplication& a, const RunningApplication& b) {
-        if (a.launchDate.has_value() != b.launchDate.has_value()) return a.launchDate.has_value();
-        if (a.launchDate && *a.launchDate != *b.launchDate) return *a.launchDate < *b.launchDate;
-        return a.processIdentifier < b.processIdentifier;
-    });
+    std::sort(apps.begin(), apps.end(),
+              [](const RunningApplication& a, const RunningApplication& b) {
+                  if (a.launchDate.has_value() != b.launchDate.has_value())
+                      return a.launchDate.has_value();
+                  if (a.launchDate && *a.launchDate != *b.launchDate)
+                      return *a.launchDate < *b.launchDate;
+                  return a.processIdentifier < b.processIdentifier;
+              });
     return apps;
 }
 

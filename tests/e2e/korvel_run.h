@@ -16,7 +16,7 @@ namespace e2e {
 // A private machine for runs of the program: a temporary home, XDG folders, a world file and
 // the simulated host's output folder, all removed afterwards. No session bus is given.
 class KorvelRun {
-  public:
+public:
     KorvelRun();
     ~KorvelRun();
     KorvelRun(const KorvelRun&) = delete;
@@ -42,7 +42,7 @@ class KorvelRun {
     // Overrides of the environment (a variable set to the empty string is left out).
     Environment overrides;
 
-  private:
+private:
     std::filesystem::path root_;
     std::filesystem::path home_;
 };

@@ -98,8 +98,8 @@ TEST_F(LegacyRun, LabelsSettleFollowTheBarAndGoOnClose) {
     korvel.setWorld(legacyWorld("closed"));
     ASSERT_TRUE(e2e::eventually([&] { return shown() == Shown{}; }));
     // The log line follows the windows going out.
-    EXPECT_TRUE(e2e::eventually(
-        [&] { return log().find("mission control closed") != std::string::npos; }));
+    EXPECT_TRUE(
+        e2e::eventually([&] { return log().find("mission control closed") != std::string::npos; }));
     application.signal(SIGTERM);
     application.wait(5s);
 

@@ -120,8 +120,9 @@ TEST_F(MissionControlRun, TwoDisplaysEachGetTheirOwnOverlayWhereverTheSecondIs) 
                     shown.insert(texts(w));
                     if (texts(w) == std::vector<std::string>{"Home"}) homeFrame = w["frame"];
                 }
-                return shown == std::set<std::vector<std::string>>{
-                                    {"Mail", "Desktop 2", "Desktop 3", "Safari"}, {"Home"}} &&
+                return shown ==
+                           std::set<std::vector<std::string>>{
+                               {"Mail", "Desktop 2", "Desktop 3", "Safari"}, {"Home"}} &&
                        homeFrame == arrangement.homeFrame;
             },
             5s))

@@ -24,7 +24,7 @@ struct ProcessResult {
 // A child process with standard input empty and standard output and error captured.
 // Arguments are bytes: they need not be valid UTF-8.
 class Process {
-  public:
+public:
     Process(const std::string& executable, const std::vector<std::string>& arguments,
             const Environment& environment);
     Process(const Process&) = delete;
@@ -41,7 +41,7 @@ class Process {
     // Reads the output until the child ends; kills it when it takes longer than `timeout`.
     ProcessResult wait(std::chrono::milliseconds timeout);
 
-  private:
+private:
     using Deadline = std::chrono::steady_clock::time_point;
     // Reads what comes before the deadline; false once the deadline passed or both pipes closed.
     bool readOutput(Deadline deadline);

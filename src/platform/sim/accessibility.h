@@ -13,7 +13,7 @@ inline constexpr int kAXErrorAPIDisabled = -25211;
 // The accessibility service over the world's trees. Reads may come from any thread: they work
 // on immutable world snapshots, and a slow answer blocks only its caller.
 class SimAccessibility : public platform::Accessibility {
-  public:
+public:
     // `prompted` runs when the program asks the system to prompt for the permission.
     SimAccessibility(WorldSource& world, std::function<void()> prompted);
 
@@ -24,7 +24,7 @@ class SimAccessibility : public platform::Accessibility {
     platform::AXResult copyAttributeValue(const platform::AXElementRef& element,
                                           const std::string& attribute) override;
 
-  private:
+private:
     WorldSource& world_;
     std::function<void()> prompted_;
 };

@@ -17,7 +17,7 @@ namespace sim {
 // outlive it (a test running the program in its own process) ends every running loop instead,
 // and the call returns.
 class SimApplication : public platform::Application {
-  public:
+public:
     // `created` runs once, when the shared application object is made (the host registers the
     // instance then); `initialPolicy` is the policy the bundle gives it.
     SimApplication(SimEventLoop& loop, Recorder& recorder, std::function<void()> created,
@@ -30,7 +30,7 @@ class SimApplication : public platform::Application {
     void run(std::function<void()> didFinishLaunching) override;
     void terminate() override;
 
-  private:
+private:
     SimEventLoop& loop_;
     Recorder& recorder_;
     std::function<void()> created_;

@@ -23,17 +23,17 @@ inline constexpr double defaultMessagingTimeout = 6.0;
 // Every element carries its own messaging timeout, settable through a const reference because
 // the program holds elements as shared pointers to const.
 class SimElement : public platform::AXElement {
-  public:
+public:
     double messagingTimeout() const { return timeout_.load(); }
     void setMessagingTimeout(double seconds) const { timeout_.store(seconds); }
 
-  private:
+private:
     mutable std::atomic<double> timeout_{defaultMessagingTimeout};
 };
 
 // One node of an accessibility tree from the world file. Immutable once built.
 class TreeElement : public SimElement {
-  public:
+public:
     explicit TreeElement(std::map<std::string, AXAnswer> attributes)
         : attributes_(std::move(attributes)) {}
     // Absent: the attribute is not supported.
@@ -42,18 +42,18 @@ class TreeElement : public SimElement {
         return it == attributes_.end() ? nullptr : &it->second;
     }
 
-  private:
+private:
     std::map<std::string, AXAnswer> attributes_;
 };
 
 // An application's root, as AXUIElementCreateApplication makes it: it stands for the process,
 // so reads go to whatever tree the world gives that process at the time of the read.
 class ApplicationElement : public SimElement {
-  public:
+public:
     explicit ApplicationElement(std::int32_t pid) : pid_(pid) {}
     std::int32_t pid() const { return pid_; }
 
-  private:
+private:
     std::int32_t pid_;
 };
 

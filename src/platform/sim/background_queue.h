@@ -11,11 +11,11 @@ namespace sim {
 // One worker thread running tasks one at a time, in submission order. Started on first use;
 // at destruction the running task finishes and the ones still waiting are dropped.
 class BackgroundQueue {
-  public:
+public:
     ~BackgroundQueue();
     void submit(std::function<void()> task);
 
-  private:
+private:
     void work();
 
     std::mutex mutex_;

@@ -12,7 +12,7 @@ namespace sim {
 namespace {
 
 class RecordedTimer : public platform::Timer {
-  public:
+public:
     RecordedTimer(std::unique_ptr<ModuleTimer> timer, double interval, double tolerance,
                   std::function<void()> invalidated)
         : timer_(std::move(timer)),
@@ -29,7 +29,7 @@ class RecordedTimer : public platform::Timer {
     double interval() const override { return interval_; }
     double tolerance() const override { return tolerance_; }
 
-  private:
+private:
     std::unique_ptr<ModuleTimer> timer_;
     double interval_;
     double tolerance_;
@@ -41,7 +41,7 @@ class RecordedTimer : public platform::Timer {
 // Which repeating timers are valid, so the state can show the current one. Shared with the
 // timers, which may outlive the loop.
 class SimEventLoop::TimerBook {
-  public:
+public:
     explicit TimerBook(Recorder& recorder) : recorder_(recorder) {}
 
     void add(const std::shared_ptr<platform::Timer>& timer) {
@@ -54,7 +54,7 @@ class SimEventLoop::TimerBook {
         publish();
     }
 
-  private:
+private:
     void publish() {
         std::vector<std::shared_ptr<platform::Timer>> valid;
         for (auto& weak : repeating_)

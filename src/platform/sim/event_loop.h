@@ -17,7 +17,7 @@ namespace sim {
 // the platform's may: what is already due runs first, so a program that counts on an
 // immediate stop goes wrong here too.
 class SimEventLoop : public platform::EventLoop {
-  public:
+public:
     SimEventLoop(std::function<GlibModule&()> module, Recorder& recorder);
     ~SimEventLoop() override;
 
@@ -38,7 +38,7 @@ class SimEventLoop : public platform::EventLoop {
     // until `keepRunning` turns false (in one of them) or a stop ends the loop.
     void runWhile(const bool& keepRunning);
 
-  private:
+private:
     class TimerBook;
 
     std::function<GlibModule&()> module_;

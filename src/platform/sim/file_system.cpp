@@ -19,11 +19,11 @@ namespace sim {
 namespace {
 
 class FlockLock : public platform::FileLock {
-  public:
+public:
     FlockLock(int fd, SystemCalls& calls) : fd_(fd), calls_(calls) {}
     ~FlockLock() override { calls_.close(fd_); }  // closing releases the lock
 
-  private:
+private:
     int fd_;
     SystemCalls& calls_;
 };

@@ -13,7 +13,7 @@ namespace sim {
 // An atomic write first removes the temporary files that earlier writers into the same folder
 // left when they died before renaming theirs (see temporary_files.h).
 class SimFileSystem : public platform::FileSystem {
-  public:
+public:
     SimFileSystem(std::string home, const MacLocations& locations, Recorder& recorder,
                   SystemCalls& calls);
 
@@ -33,7 +33,7 @@ class SimFileSystem : public platform::FileSystem {
     // Null when the lock file cannot be opened.
     std::unique_ptr<platform::FileLock> lockExclusive(const std::string& path) override;
 
-  private:
+private:
     std::string home_;
     const MacLocations& locations_;
     Recorder& recorder_;

@@ -80,7 +80,8 @@ std::string trashName(const std::string& name, int attempt) {
 }
 
 std::string trashInfo(const std::string& originalPath, double secondsSince1970) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(platform::wholeSecondOf(secondsSince1970));
+    std::time_t seconds =
+        std::chrono::system_clock::to_time_t(platform::wholeSecondOf(secondsSince1970));
     std::tm local{};
     ::localtime_r(&seconds, &local);
     char date[32];

@@ -10,7 +10,7 @@
 namespace sim {
 
 class ModuleTimer {
-  public:
+public:
     virtual ~ModuleTimer() = default;
     virtual void cancel() = 0;
     virtual bool active() const = 0;
@@ -18,7 +18,7 @@ class ModuleTimer {
 
 // The main thread's GLib main loop and the D-Bus session bus.
 class GlibModule {
-  public:
+public:
     using Task = std::function<void()>;
 
     virtual ~GlibModule() = default;
@@ -67,5 +67,5 @@ extern "C" using KorvelSimGlibFactory = sim::GlibModule * (*)(int version);
 // Emits the D-Bus signal standing for a distributed notification name and waits at most
 // `boundSeconds` for it to leave; zero when it could not be sent. Only C types cross, so the
 // command, which carries its own copy of the C++ runtime, can announce a change through it.
-extern "C" using KorvelSimGlibPostSignal = int (*)(const char* notificationName,
-                                                   double boundSeconds);
+extern "C" using KorvelSimGlibPostSignal =
+    int(*)(const char* notificationName, double boundSeconds);

@@ -39,7 +39,9 @@ std::string xdgFolder(const char* name) {
 
 }  // namespace
 
-bool homeVariableIsSet() { return variable("HOME").has_value(); }
+bool homeVariableIsSet() {
+    return variable("HOME").has_value();
+}
 
 HostOptions HostOptions::fromEnvironment() {
     HostOptions options;

@@ -42,7 +42,7 @@ double wallClockNow() {
 
 // Held while an instance enters, so entering is one step for every other process.
 class FolderLock {
-  public:
+public:
     explicit FolderLock(const std::string& path)
         : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
         while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
@@ -54,7 +54,7 @@ class FolderLock {
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-  private:
+private:
     int fd_;
 };
 

@@ -18,7 +18,7 @@ namespace sim {
 // instances started at the same moment still get different dates, in the order they entered,
 // and each one, once entered, sees every instance that entered before it.
 class InstanceRegistry {
-  public:
+public:
     explicit InstanceRegistry(std::string folder);
     ~InstanceRegistry();
 
@@ -27,7 +27,7 @@ class InstanceRegistry {
     // The live instances, in the order they entered. Stale entries are removed on the way.
     std::vector<platform::RunningApplication> liveInstances() const;
 
-  private:
+private:
     struct Entry;
     std::vector<Entry> entries() const;
     std::string entryPath(int pid) const;

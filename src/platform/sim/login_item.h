@@ -9,7 +9,7 @@ namespace sim {
 // The login item as an XDG autostart entry. Enabled exactly while the entry exists and is not
 // hidden.
 class SimLoginItem : public platform::LoginItem {
-  public:
+public:
     // Each is asked when needed: the entry's path, the program's name and the executable to
     // start at login.
     SimLoginItem(std::function<std::string()> entryPath, std::function<std::string()> name,
@@ -20,7 +20,7 @@ class SimLoginItem : public platform::LoginItem {
     // Removing an entry that does not exist fails, as the platform's unregister does.
     std::optional<std::string> unregisterItem() override;
 
-  private:
+private:
     std::function<std::string()> entryPath_;
     std::function<std::string()> name_;
     std::function<std::optional<std::string>()> executable_;

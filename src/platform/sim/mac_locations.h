@@ -10,12 +10,12 @@ namespace sim {
 // /private) are taken under it, so a test never writes outside its own folders; every other
 // path, the home folder included, is a real path.
 class MacLocations {
-  public:
+public:
     explicit MacLocations(std::optional<std::string> root) : root_(std::move(root)) {}
 
     std::string real(const std::string& macPath) const;
 
-  private:
+private:
     std::optional<std::string> root_;
 };
 

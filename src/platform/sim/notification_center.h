@@ -12,11 +12,11 @@ namespace sim {
 // A notification centre inside this process. Posting calls the observers of that name at once,
 // in the order they were added; the host posts only on the main thread.
 class LocalNotificationCenter : public platform::NotificationCenter {
-  public:
+public:
     void addObserver(const std::string& name, Handler handler) override;
     void post(const std::string& name) override;
 
-  private:
+private:
     std::mutex mutex_;
     std::map<std::string, std::vector<Handler>> observers_;
 };

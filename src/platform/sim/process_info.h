@@ -8,7 +8,7 @@ namespace sim {
 // This process, and the bundle the world says it was started from. The bundle path is the
 // macOS location as the world gives it; the file system maps it when a root folder is set.
 class SimProcessInfo : public platform::ProcessInfo {
-  public:
+public:
     explicit SimProcessInfo(WorldSource& world) : world_(world) {}
 
     platform::OperatingSystemVersion operatingSystemVersion() override;
@@ -22,7 +22,7 @@ class SimProcessInfo : public platform::ProcessInfo {
     // name without ".app", else the executable's file name.
     std::string programName();
 
-  private:
+private:
     WorldSource& world_;
 };
 

@@ -6,7 +6,7 @@ namespace sim {
 
 // The machine's own clocks: uptime from the monotonic clock, wall time from the real-time one.
 class RealClock : public platform::Clock {
-  public:
+public:
     double systemUptime() override;
     double wallClockNow() override;
 };

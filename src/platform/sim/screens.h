@@ -6,12 +6,12 @@
 namespace sim {
 
 class SimScreens : public platform::Screens {
-  public:
+public:
     explicit SimScreens(WorldSource& world) : world_(world) {}
     std::vector<platform::Screen> screens() override { return world_.current()->screens; }
     platform::Point mouseLocation() override { return world_.current()->mouseLocation; }
 
-  private:
+private:
     WorldSource& world_;
 };
 

@@ -108,8 +108,7 @@ struct SimHost::Services {
         auto identifier = processInfo.bundleIdentifier();
         if (!identifier) return;
         instances.registerSelf({processInfo.processIdentifier(), identifier,
-                                processInfo.programName(), processInfo.bundlePath(),
-                                std::nullopt});
+                                processInfo.programName(), processInfo.bundlePath(), std::nullopt});
     }
 
     platform::Drawing& drawing() {

@@ -11,7 +11,7 @@ namespace sim {
 // afresh on every access (another process may have written it) and written atomically.
 // Other persistent domains are the files beside it.
 class SimUserDefaults : public platform::UserDefaults {
-  public:
+public:
     // `domain` gives the bundle identifier, or "korvel" without one.
     SimUserDefaults(std::string preferencesFolder, std::function<std::string()> domain);
 
@@ -20,7 +20,7 @@ class SimUserDefaults : public platform::UserDefaults {
     void set(const std::string& key, const platform::Value& value) override;
     std::optional<platform::Value::Dictionary> persistentDomain(const std::string& name) override;
 
-  private:
+private:
     std::string pathOf(const std::string& domain) const;
 
     std::string folder_;

@@ -59,7 +59,8 @@ std::optional<Value> taggedGeometry(const json& j) {
 
 std::optional<Value> geometryFromTag(const std::string& tag, const Value& member) {
     if (tag == "$point")
-        if (auto p = numberPair(member)) return Value(platform::AXPointValue{{p->first, p->second}});
+        if (auto p = numberPair(member))
+            return Value(platform::AXPointValue{{p->first, p->second}});
     if (tag == "$size")
         if (auto s = numberPair(member)) return Value(platform::AXSizeValue{{s->first, s->second}});
     return std::nullopt;

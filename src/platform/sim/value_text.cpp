@@ -19,7 +19,7 @@ namespace {
 // Events of the JSON parser, gathered into values. Each open array or object is a frame; a
 // finished value goes into the frame below it.
 class ValueGatherer {
-  public:
+public:
     explicit ValueGatherer(std::span<const std::string_view> mappedMembers)
         : mappedMembers_(mappedMembers) {
         frames_.reserve(16);
@@ -70,7 +70,7 @@ class ValueGatherer {
 
     bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
 
-  private:
+private:
     struct Frame {
         bool isObject = false;
         Value::Array array;

@@ -23,7 +23,7 @@ struct OwnWindow {
 // The window server of the world: its raw answers, its displays, plus the program's own
 // windows and the private spaces the program made.
 class SimWindowServer : public platform::WindowServer {
-  public:
+public:
     // `ownerName` and `pid` label the program's own windows in the window list.
     SimWindowServer(WorldSource& world, std::function<std::string()> ownerName, std::int32_t pid);
 
@@ -47,7 +47,7 @@ class SimWindowServer : public platform::WindowServer {
     std::int32_t shieldingWindowLevel() override;
     const platform::PrivateSpaceFunctions* privateSpaceFunctions() override;
 
-  private:
+private:
     platform::SpaceID createSpace();
     void moveWindowsToSpace(platform::SpaceID space, const platform::Value::Array& windows);
 

@@ -12,7 +12,7 @@ namespace sim {
 // way round when the world says `runningApplicationsReversed`. Asking one to quit is recorded
 // as a `terminateApplication` event; nothing is signalled.
 class SimWorkspace : public platform::Workspace {
-  public:
+public:
     SimWorkspace(WorldSource& world, const InstanceRegistry& instances, Recorder& recorder)
         : world_(world), instances_(instances), recorder_(recorder) {}
 
@@ -20,7 +20,7 @@ class SimWorkspace : public platform::Workspace {
     std::optional<platform::RunningApplication> runningApplication(std::int32_t pid) override;
     void terminateApplication(std::int32_t pid) override;
 
-  private:
+private:
     WorldSource& world_;
     const InstanceRegistry& instances_;
     Recorder& recorder_;

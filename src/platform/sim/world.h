@@ -64,7 +64,7 @@ struct World {
     // Every display sleeps (and there is at least one).
     bool allDisplaysAsleep() const;
 
-  private:
+private:
     static World fromMembers(nlohmann::json members,
                              std::optional<platform::Value> managedDisplaySpaces,
                              std::optional<platform::Value> windows);

@@ -27,8 +27,7 @@ std::vector<ImpliedNotification> impliedNotifications(const World& before, const
     using Centre = ImpliedNotification::Centre;
     namespace name = platform::notification;
     std::vector<ImpliedNotification> posted;
-    if (layout(before) != layout(after) ||
-        member(before, "screens") != member(after, "screens"))
+    if (layout(before) != layout(after) || member(before, "screens") != member(after, "screens"))
         posted.push_back({Centre::application, name::screenParametersDidChange});
     bool slept = before.allDisplaysAsleep(), sleeps = after.allDisplaysAsleep();
     if (!slept && sleeps) posted.push_back({Centre::workspace, name::screensDidSleep});

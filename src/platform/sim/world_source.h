@@ -16,14 +16,14 @@ namespace sim {
 // size or inode changed (one stat per access); a world given in code stays until replaced.
 // Safe from any thread: each caller gets an immutable snapshot.
 class WorldSource {
-  public:
+public:
     explicit WorldSource(std::optional<std::string> path, std::optional<nlohmann::json> inCode);
 
     std::shared_ptr<const World> current();
     // Replaces the world in place (and from then on ignores the world file).
     void replace(const nlohmann::json& json);
 
-  private:
+private:
     struct FileIdentity {
         dev_t device = 0;
         ino_t inode = 0;

@@ -37,15 +37,18 @@ inline const Arrangement arrangements[] = {
 inline json twoDisplayWorld(const Rect& second, int major) {
     auto world = delegate_rig::threeDesktops(major);
     world["displays"] = json::array(
-        {{{"id", 1}, {"uuid", "A"}, {"bounds", {mainBounds.x, mainBounds.y, mainBounds.width,
-                                                 mainBounds.height}}},
-         {{"id", 2}, {"uuid", "B"}, {"bounds", {second.x, second.y, second.width, second.height}}}});
+        {{{"id", 1},
+          {"uuid", "A"},
+          {"bounds", {mainBounds.x, mainBounds.y, mainBounds.width, mainBounds.height}}},
+         {{"id", 2},
+          {"uuid", "B"},
+          {"bounds", {second.x, second.y, second.width, second.height}}}});
     using delegate_rig::desktop;
-    world["managedDisplaySpaces"] = json::array(
-        {delegate_rig::display("A", json::array({desktop("U1"), desktop("U2"), desktop("U3")}),
-                               "U1"),
-         delegate_rig::display("B", json::array({desktop("V1"), desktop("V2"), desktop("V3")}),
-                               "V2")});
+    world["managedDisplaySpaces"] =
+        json::array({delegate_rig::display(
+                         "A", json::array({desktop("U1"), desktop("U2"), desktop("U3")}), "U1"),
+                     delegate_rig::display(
+                         "B", json::array({desktop("V1"), desktop("V2"), desktop("V3")}), "V2")});
     return world;
 }
 

@@ -29,7 +29,8 @@ TEST_F(LaunchTest, MakingTheDelegateOnlyMakesTheStatusItem) {
     EXPECT_TRUE(d.desktops().displays.empty());
     EXPECT_FALSE(d.lastTrusted());
     EXPECT_EQ(d.watchLoop().barTitles().barTitlesRead(), -std::numeric_limits<double>::infinity());
-    EXPECT_FALSE(d.watchLoop().asleep() || d.watchLoop().missionControlOpen() || d.watchLoop().calmSeen() || d.statusMenu().explainedAfterRename());
+    EXPECT_FALSE(d.watchLoop().asleep() || d.watchLoop().missionControlOpen() ||
+                 d.watchLoop().calmSeen() || d.statusMenu().explainedAfterRename());
 
     auto state = r->host->recorder().state();
     EXPECT_TRUE(state.contains("statusItem"));
@@ -191,7 +192,8 @@ TEST_F(LaunchTest, TheLegacyPathExplainsThePermissionAfterAPause) {
     EXPECT_TRUE(events("alert").empty());
     EXPECT_TRUE(events("accessibilityPrompt").empty());
 
-    runLoopUntil(*r->host, [&] { return !events("alert").empty(); }, 5);
+    runLoopUntil(
+        *r->host, [&] { return !events("alert").empty(); }, 5);
 
     EXPECT_GE(std::chrono::steady_clock::now() - launched, std::chrono::milliseconds(590));
     ASSERT_EQ(events("alert").size(), 1u);

@@ -43,9 +43,16 @@ TEST_F(TimerTest, TheIdleIntervalHonoursTwoToThirtyChecksASecond) {
         double interval;
     };
     const Case cases[] = {
-        {"unset", nullptr, 0.1}, {"0", 0, 0.1},          {"1", 1, 0.1},        {"31", 31, 0.1},
-        {"negative", -5, 0.1},   {"2", 2, 0.5},          {"30", 30, 1.0 / 30}, {"12.5", 12.5, 0.08},
-        {"5", 5, 0.2},           {"text, as a terminal writes it", "5", 0.2},
+        {"unset", nullptr, 0.1},
+        {"0", 0, 0.1},
+        {"1", 1, 0.1},
+        {"31", 31, 0.1},
+        {"negative", -5, 0.1},
+        {"2", 2, 0.5},
+        {"30", 30, 1.0 / 30},
+        {"12.5", 12.5, 0.08},
+        {"5", 5, 0.2},
+        {"text, as a terminal writes it", "5", 0.2},
         {"text of no number", "often", 0.1},
     };
     for (auto& c : cases) {
@@ -91,7 +98,8 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
     auto picture = [&](const labels::OverlayPair& overlay) {
         return outDir() / ("window-" + std::to_string(overlay.window->windowNumber()) + ".png");
     };
-    for (auto& [id, overlay] : r->delegate.watchLoop().overlays().pairs()) fs::remove(picture(overlay));
+    for (auto& [id, overlay] : r->delegate.watchLoop().overlays().pairs())
+        fs::remove(picture(overlay));
 
     r->delegate.screenSlept();
     EXPECT_TRUE(r->delegate.watchLoop().asleep());
@@ -122,8 +130,8 @@ TEST_F(TimerTest, SleepHidesTheLabelsAndSlowsTheTimerWakeRestoresIt) {
     r->delegate.screenWoke();
     EXPECT_FALSE(r->delegate.watchLoop().asleep());
     EXPECT_EQ(r->delegate.timer()->interval(), 0.1);
-    EXPECT_EQ(r->delegate.currentSpace()->key, "U2");  // refreshed
-    EXPECT_EQ(r->delegate.watchLoop().overlays().pairs().size(), 2u);        // kept for reuse
+    EXPECT_EQ(r->delegate.currentSpace()->key, "U2");                  // refreshed
+    EXPECT_EQ(r->delegate.watchLoop().overlays().pairs().size(), 2u);  // kept for reuse
 }
 
 TEST_F(TimerTest, WakeWithoutSleepDoesNothing) {
@@ -159,7 +167,8 @@ TEST_F(TimerTest, AScreenChangeDropsEveryOverlayAndRefreshes) {
     auto r = rig(world);
     r->delegate.applicationDidFinishLaunching();
     addOverlays(*r);
-    auto windows = {r->delegate.watchLoop().overlays().pairs().at(1).window, r->delegate.watchLoop().overlays().pairs().at(2).window};
+    auto windows = {r->delegate.watchLoop().overlays().pairs().at(1).window,
+                    r->delegate.watchLoop().overlays().pairs().at(2).window};
 
     world["displays"].push_back({{"id", 2}, {"bounds", {1512, 0, 1920, 1080}}});
     world["managedDisplaySpaces"][0]["Current Space"]["uuid"] = "U3";

@@ -8,8 +8,8 @@
 
 namespace {
 
-using model::Desktops;
 using app::OrderedJson;
+using model::Desktops;
 using model::DisplayInfo;
 using model::Space;
 

@@ -161,7 +161,8 @@ TEST(LabelsFromTitles, EachDisplayTakesItsOwnListElseDefaultTitlesOfDesktopsOnly
         return model::DisplayInfo{id, {space(id + " 1"), space(id + " 2")}, ""};
     };
     const auto d1 = twoDesktops("D1"), d2 = twoDesktops("D2"), d3 = twoDesktops("D3");
-    const model::DisplayInfo three{"D0", {space("Desktop 1"), space("Desktop 2"), space("Desktop 3")}, ""};
+    const model::DisplayInfo three{
+        "D0", {space("Desktop 1"), space("Desktop 2"), space("Desktop 3")}, ""};
     const model::DisplayInfo withMail{"D4", {space("Desktop 1"), space("Mail", false)}, ""};
     const model::DisplayInfo empty{"D5", {}, ""};
     struct Case {
@@ -171,23 +172,35 @@ TEST(LabelsFromTitles, EachDisplayTakesItsOwnListElseDefaultTitlesOfDesktopsOnly
         std::vector<Labels> labels;  // per display, in order
     };
     const Case cases[] = {
-        {"one display, two lists fit: the first", {three}, {{"x"}, {"a", "b", "c"}, {"d", "e", "f"}},
+        {"one display, two lists fit: the first",
+         {three},
+         {{"x"}, {"a", "b", "c"}, {"d", "e", "f"}},
          {{"a", "b", "c"}}},
         {"a fitting list with a full-screen space", {withMail}, {{"a", "b"}}, {{"a", "b"}}},
-        {"nothing fits, desktops only", {three}, {{"a", "b"}},
+        {"nothing fits, desktops only",
+         {three},
+         {{"a", "b"}},
          {{"Desktop 1", "Desktop 2", "Desktop 3"}}},
         {"nothing fits, a full-screen space", {withMail}, {{"a", "b", "c"}}, {{}}},
         {"no spaces", {empty}, {}, {{}}},
-        {"two displays, two lists", {d1, d2}, {{"x1", "x2"}, {"y1", "y2"}},
+        {"two displays, two lists",
+         {d1, d2},
+         {{"x1", "x2"}, {"y1", "y2"}},
          {{"x1", "x2"}, {"y1", "y2"}}},
-        {"three displays, three lists", {d1, d2, d3}, {{"x1", "x2"}, {"y1", "y2"}, {"z1", "z2"}},
+        {"three displays, three lists",
+         {d1, d2, d3},
+         {{"x1", "x2"}, {"y1", "y2"}, {"z1", "z2"}},
          {{"x1", "x2"}, {"y1", "y2"}, {"z1", "z2"}}},
-        {"another count between them does not count", {d1, three, d2},
+        {"another count between them does not count",
+         {d1, three, d2},
          {{"x1", "x2"}, {"a", "b", "c"}, {"y1", "y2"}},
          {{"x1", "x2"}, {"a", "b", "c"}, {"y1", "y2"}}},
-        {"one list for two displays: both take it", {d1, d2}, {{"x1", "x2"}},
+        {"one list for two displays: both take it",
+         {d1, d2},
+         {{"x1", "x2"}},
          {{"x1", "x2"}, {"x1", "x2"}}},
-        {"three displays, two lists: the third has none of its own", {d1, d2, d3},
+        {"three displays, two lists: the third has none of its own",
+         {d1, d2, d3},
          {{"x1", "x2"}, {"y1", "y2"}},
          {{"x1", "x2"}, {"y1", "y2"}, {"D3 1", "D3 2"}}},
     };

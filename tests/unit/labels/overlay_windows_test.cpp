@@ -119,7 +119,8 @@ TEST_F(OverlayWindows, AreMadeOncePerDisplayWithAScreenSizedFlippedView) {
     auto r = rigFor(true);
     auto screens = r->host->screens().screens();
     auto& first = r->delegate.watchLoop().overlays().overlayFor(screens[1], 2);
-    auto& again = r->delegate.watchLoop().overlays().overlayFor(screens[0], 2);  // the id decides, not the screen
+    auto& again = r->delegate.watchLoop().overlays().overlayFor(
+        screens[0], 2);  // the id decides, not the screen
     EXPECT_EQ(&first, &again);
     EXPECT_EQ(r->delegate.watchLoop().overlays().pairs().size(), 1u);
     ASSERT_TRUE(first.window && first.view);

@@ -93,9 +93,7 @@ TEST_F(SlimLabels, AReadOutlivingItsCacheTouchesNothing) {
     // The queue keeps its order, so this arrives after the orphaned hand-back.
     bool handedBack = false;
     platform::Lifetime waiting;
-    host->eventLoop().runInBackground(waiting, [&] {
-        return [&] { handedBack = true; };
-    });
+    host->eventLoop().runInBackground(waiting, [&] { return [&] { handedBack = true; }; });
     runLoopUntil(*host, [&] { return handedBack; });
     EXPECT_TRUE(handedBack);
 }

@@ -21,7 +21,8 @@ const model::DisplayInfo info{"D1",
 labels::BarScan barAt(double x, double y, double lastBottomExtra = 0) {
     labels::BarScan bar{{x, y, 1512, 200}, {}};
     for (int i = 0; i < 4; ++i)
-        bar.items.push_back({x + 100 + 300.0 * i, y + 40, 200, 120 + (i == 3 ? lastBottomExtra : 0)});
+        bar.items.push_back(
+            {x + 100 + 300.0 * i, y + 40, 200, 120 + (i == 3 ? lastBottomExtra : 0)});
     return bar;
 }
 

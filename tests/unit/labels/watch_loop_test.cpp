@@ -81,7 +81,8 @@ protected:
     }
     static std::vector<std::string> pillTexts(Rig& r, platform::DisplayID display) {
         std::vector<std::string> texts;
-        for (auto& pill : r.delegate.watchLoop().overlays().pairs().at(display).view->pills()) texts.push_back(pill.text);
+        for (auto& pill : r.delegate.watchLoop().overlays().pairs().at(display).view->pills())
+            texts.push_back(pill.text);
         return texts;
     }
 
@@ -249,8 +250,8 @@ TEST_F(WatchLoopTest, LabelsLandOnTheirDisplayWhereverItIsPlaced) {
                                 bounds(barRect.x, barRect.y, barRect.width, barRect.height))});
             if (expanded)
                 for (double x : threeItems)
-                    windows.push_back(window("WindowManager", 15,
-                                             bounds(second.x + x, second.y + 40, 200, 120)));
+                    windows.push_back(
+                        window("WindowManager", 15, bounds(second.x + x, second.y + 40, 200, 120)));
             tickWith(*r, windows);
             ASSERT_TRUE(r->delegate.watchLoop().missionControlOpen());
 

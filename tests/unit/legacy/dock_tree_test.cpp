@@ -63,11 +63,11 @@ TEST_F(DockTree, ItemsWithoutAUsableFrameAreLeftOutAndTextsFallBack) {
     json sameEdgeFirst = item(400, 10, 40, 40, "first");
     json sameEdgeSecond = item(400, 50, 40, 40, "second");
 
-    auto bars = barsIn(json::array(
-        {group("mc", {list({item(10, 10, 1, 40, "thin"), item(10, 10, 40, 1, "flat"), noPosition,
-                            sizeAsPoint, widthNotANumber, heightNotANumber, unreadableTitle,
-                            neither, sameEdgeFirst, sameEdgeSecond}),
-                      list(json::array({item(10, 10, 1, 1, "nothing usable")}))})}));
+    auto bars = barsIn(
+        json::array({group("mc", {list({item(10, 10, 1, 40, "thin"), item(10, 10, 40, 1, "flat"),
+                                        noPosition, sizeAsPoint, widthNotANumber, heightNotANumber,
+                                        unreadableTitle, neither, sameEdgeFirst, sameEdgeSecond}),
+                                  list(json::array({item(10, 10, 1, 1, "nothing usable")}))})}));
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].titles, (std::vector<std::string>{"described", "", "first", "second"}));
     EXPECT_EQ(bars[0].items[2], (Rect{400, 10, 40, 40}));

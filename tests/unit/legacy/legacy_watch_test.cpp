@@ -1,10 +1,9 @@
 // The legacy watch's pure steps: the open test, the bar kinds and the stability rule.
-#include "legacy/legacy_watch_steps.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "legacy/legacy_watch_steps.h"
 #include "platform/sim/sim_host.h"
 #include "support/files.h"
 

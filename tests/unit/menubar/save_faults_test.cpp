@@ -95,8 +95,8 @@ TEST_F(MenuSaveFaults, ARenameLeavesTheDelegateShowingTheFiles) {
     startUnrecorded(machine);
     MenuItem rename;
     rename.representedObject = std::string("d1");
-    failEachCall([&] { delegate->statusMenu().renameFromMenu(rename); }, {{"d1", "Work"}}, {{"d1", "blue"}},
-                 {EIO, ENOSPC, EACCES});
+    failEachCall([&] { delegate->statusMenu().renameFromMenu(rename); }, {{"d1", "Work"}},
+                 {{"d1", "blue"}}, {EIO, ENOSPC, EACCES});
 }
 
 }  // namespace

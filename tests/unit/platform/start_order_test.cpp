@@ -61,8 +61,8 @@ private:
 };
 
 TEST(StartOrder, ThoseOfABundleIdentifierComeInStartOrder) {
-    ListedWorkspace listed({app(30, 300.0), app(40, 50.0, "com.example.other"),
-                            app(20, 200.0), app(10)});
+    ListedWorkspace listed(
+        {app(30, 300.0), app(40, 50.0, "com.example.other"), app(20, 200.0), app(10)});
     platform::Workspace& workspace = listed;
     EXPECT_EQ(pids(workspace.runningApplications("com.example.app")), (Pids{20, 30, 10}));
     EXPECT_EQ(pids(workspace.runningApplications("com.example.none")), Pids{});

@@ -20,7 +20,7 @@ const char* dockWorld = R"({"accessibilityTrusted": true, "runningApplications":
     {"pid": 502}]})";
 
 class Accessibility : public ::testing::Test {
-  protected:
+protected:
     Accessibility() {
         sim::HostOptions options;
         options.world = json::parse(dockWorld);

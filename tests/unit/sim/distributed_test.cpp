@@ -66,8 +66,8 @@ TEST(DistributedNotifications, PostedSignalReachesObserversOnTheSessionBus) {
     // The subscription is made once the bus answers; until then posts go unheard, so another
     // host (as another process would) keeps posting.
     auto sender = hostIn(folder);
-    auto posting =
-        loop.scheduleRepeating(0.02, 0, owner, [&] { sender->distributedNotifications().post(changed); });
+    auto posting = loop.scheduleRepeating(
+        0.02, 0, owner, [&] { sender->distributedNotifications().post(changed); });
     loop.run();
     guard->invalidate();
     posting->invalidate();

@@ -1,8 +1,9 @@
+#include "platform/sim/event_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "platform/sim/event_loop.h"
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -11,7 +12,7 @@ using nlohmann::json;
 namespace {
 
 class EventLoop : public ::testing::Test {
-  protected:
+protected:
     EventLoop() {
         sim::HostOptions options;
         options.home = folder.path();
@@ -143,8 +144,8 @@ TEST_F(EventLoop, AStopTakesEffectAtTheNextTurn) {
     });
     loop().run();
     order.push_back("returned");
-    EXPECT_EQ(order, (std::vector<std::string>{"stopped", "handed over after the stop",
-                                                "returned"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"stopped", "handed over after the stop", "returned"}));
 
     bool nestedRunning = true;
     loop().scheduleOnce(0.01, owner, [&] {

@@ -10,7 +10,7 @@ namespace {
 
 // Sets variables for one test and puts the old values back.
 class Environment {
-  public:
+public:
     void set(const char* name, const char* value) {
         if (!saved_.contains(name))
             saved_[name] =
@@ -29,7 +29,7 @@ class Environment {
         }
     }
 
-  private:
+private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 

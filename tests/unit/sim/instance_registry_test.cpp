@@ -42,10 +42,10 @@ TEST(InstanceRegistry, TheProgramRunsOnceItsApplicationExistsWithABundleIdentifi
     EXPECT_EQ(apps[1].bundlePath, "/Applications/Q.app");
     // Launched as it entered, a moment ago.
     ASSERT_TRUE(apps[1].launchDate);
-    EXPECT_NEAR(*apps[1].launchDate, std::chrono::duration<double>(
-                                         std::chrono::system_clock::now().time_since_epoch())
-                                         .count(),
-                60);
+    EXPECT_NEAR(
+        *apps[1].launchDate,
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(),
+        60);
     EXPECT_EQ(host->workspace().runningApplications("com.quorvanelisket.korvel").size(), 1u);
 
     host.reset();
@@ -109,8 +109,7 @@ TEST(InstanceRegistry, InstancesEnteringAtTheSameMomentAllSeeTheSameFirst) {
             if (child == 0) {
                 ::close(go[1]);
                 ::close(release[1]);
-                auto own =
-                    hostIn(folder, {{"identifier", "com.quorvanelisket.korvel"}}, reversed);
+                auto own = hostIn(folder, {{"identifier", "com.quorvanelisket.korvel"}}, reversed);
                 char c;
                 // Every child waits until the parent lets them all go at once.
                 [[maybe_unused]] auto r = ::read(go[0], &c, 1);

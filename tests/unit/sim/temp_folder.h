@@ -8,7 +8,7 @@
 
 // A fresh folder for one test, removed afterwards.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "korvel-sim-XXXXXX").string();
@@ -30,6 +30,6 @@ class TempFolder {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-  private:
+private:
     std::string path_;
 };

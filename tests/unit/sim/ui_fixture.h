@@ -66,7 +66,8 @@ protected:
     }
     // Counts how often a repeating timer fires.
     void countTicks(double interval, int& ticks) {
-        timers_.push_back(host_->eventLoop().scheduleRepeating(interval, 0, owner_, [&ticks] { ++ticks; }));
+        timers_.push_back(
+            host_->eventLoop().scheduleRepeating(interval, 0, owner_, [&ticks] { ++ticks; }));
     }
 
 private:

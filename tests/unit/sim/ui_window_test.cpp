@@ -66,11 +66,10 @@ TEST_F(UIWindowTest, StateListsEveryWindowWithItsSettings) {
 
 TEST_F(UIWindowTest, ADeferredWindowHasANumberOnlyOnceShown) {
     host(world());
-    auto window = ui().makeWindow({0, 0, 10, 10},
-                                  {.deferred = true,
-                                   .clearBackground = true,
-                                   .animation = platform::WindowAnimation::none,
-                                   .releasedWhenClosed = true});
+    auto window = ui().makeWindow({0, 0, 10, 10}, {.deferred = true,
+                                                   .clearBackground = true,
+                                                   .animation = platform::WindowAnimation::none,
+                                                   .releasedWhenClosed = true});
     EXPECT_LE(window->windowNumber(), 0);
     auto entry = state()["windows"][0];
     EXPECT_EQ(entry["deferred"], true);

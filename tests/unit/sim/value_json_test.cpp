@@ -15,33 +15,32 @@ struct MappingCase {
 };
 
 const MappingCase mappingCases[] = {
-        {"1", Value(1)},
-        {"-7", Value(-7)},
-        {"1.0", Value(1.0)},
-        {"1e3", Value(1000.0)},
-        {"2.5", Value(2.5)},
-        {"18446744073709551615", Value(18446744073709551615.0)},  // beyond int64: a real
-        {"true", Value(true)},
-        {"null", Value()},
-        {"\"Mail\"", Value("Mail")},
-        {"[1, 1.5, \"x\"]", Value(Value::Array{Value(1), Value(1.5), Value("x")})},
-        {"{\"a\": {\"b\": 2}}",
-         Value(Value::Dictionary{{"a", Value(Value::Dictionary{{"b", Value(2)}})}})},
-        {"{\"$point\": [3, 4.5]}", Value(platform::AXPointValue{{3, 4.5}})},
-        {"{\"$size\": [10, 20]}", Value(platform::AXSizeValue{{10, 20}})},
-        // What JSON cannot write, a platform size can hold.
-        {"{\"$size\": [\"-Infinity\", \"Infinity\"]}",
-         Value(platform::AXSizeValue{{-std::numeric_limits<double>::infinity(),
-                                      std::numeric_limits<double>::infinity()}})},
-        {"{\"$size\": [\"wide\", 20]}",
-         Value(Value::Dictionary{{"$size", Value(Value::Array{Value("wide"), Value(20)})}})},
-        // Malformed or crowded tags are ordinary objects.
-        {"{\"$point\": [3]}", Value(Value::Dictionary{{"$point", Value(Value::Array{Value(3)})}})},
-        {"{\"$size\": [1, 2], \"x\": 1}",
-         Value(Value::Dictionary{{"$size", Value(Value::Array{Value(1), Value(2)})},
-                                 {"x", Value(1)}})},
-        // Errors and delays mean something only as accessibility attribute values.
-        {"{\"$error\": -25212}", Value(Value::Dictionary{{"$error", Value(-25212)}})},
+    {"1", Value(1)},
+    {"-7", Value(-7)},
+    {"1.0", Value(1.0)},
+    {"1e3", Value(1000.0)},
+    {"2.5", Value(2.5)},
+    {"18446744073709551615", Value(18446744073709551615.0)},  // beyond int64: a real
+    {"true", Value(true)},
+    {"null", Value()},
+    {"\"Mail\"", Value("Mail")},
+    {"[1, 1.5, \"x\"]", Value(Value::Array{Value(1), Value(1.5), Value("x")})},
+    {"{\"a\": {\"b\": 2}}",
+     Value(Value::Dictionary{{"a", Value(Value::Dictionary{{"b", Value(2)}})}})},
+    {"{\"$point\": [3, 4.5]}", Value(platform::AXPointValue{{3, 4.5}})},
+    {"{\"$size\": [10, 20]}", Value(platform::AXSizeValue{{10, 20}})},
+    // What JSON cannot write, a platform size can hold.
+    {"{\"$size\": [\"-Infinity\", \"Infinity\"]}",
+     Value(platform::AXSizeValue{
+         {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()}})},
+    {"{\"$size\": [\"wide\", 20]}",
+     Value(Value::Dictionary{{"$size", Value(Value::Array{Value("wide"), Value(20)})}})},
+    // Malformed or crowded tags are ordinary objects.
+    {"{\"$point\": [3]}", Value(Value::Dictionary{{"$point", Value(Value::Array{Value(3)})}})},
+    {"{\"$size\": [1, 2], \"x\": 1}",
+     Value(Value::Dictionary{{"$size", Value(Value::Array{Value(1), Value(2)})}, {"x", Value(1)}})},
+    // Errors and delays mean something only as accessibility attribute values.
+    {"{\"$error\": -25212}", Value(Value::Dictionary{{"$error", Value(-25212)}})},
 };
 
 TEST(ValueJson, MapsEveryJsonShapeToItsPlatformValue) {
@@ -93,20 +92,20 @@ TEST(ValueText, ReadsExactlyTheObjectsTheJsonParserReads) {
     using namespace std::string_literals;
     const std::string texts[] = {
         R"({"a": 1})",
-        "\xEF\xBB\xBF{\"a\": 1}",          // a byte order mark
-        R"({"a": "\ud83d\ude00"})",       // a surrogate pair
-        R"({"a": "\udc00"})",              // a lone low surrogate
-        R"({"a": "\ud800"})",              // a lone high surrogate
-        "{\"a\": \"\xC3\x28\"}",          // no UTF-8
-        "{\"a\": \"\xED\xA0\x80\"}",      // an encoded surrogate
-        "{\"a\": 1}\0 x"s,                // a zero byte after the object
-        "{\"a\": \"\0\"}"s,                // a zero byte in a string
+        "\xEF\xBB\xBF{\"a\": 1}",     // a byte order mark
+        R"({"a": "\ud83d\ude00"})",   // a surrogate pair
+        R"({"a": "\udc00"})",         // a lone low surrogate
+        R"({"a": "\ud800"})",         // a lone high surrogate
+        "{\"a\": \"\xC3\x28\"}",      // no UTF-8
+        "{\"a\": \"\xED\xA0\x80\"}",  // an encoded surrogate
+        "{\"a\": 1}\0 x"s,            // a zero byte after the object
+        "{\"a\": \"\0\"}"s,           // a zero byte in a string
         R"({"a": 1} x)",
         R"({"a": 1,})",
         R"({"a": 01})",
-        R"({"a": 1e400})",                  // too large for a real
-        R"({"a": 0e400})",                  // a zero all the same
-        R"({"a": 1.5e-400})",               // too small: a zero
+        R"({"a": 1e400})",     // too large for a real
+        R"({"a": 0e400})",     // a zero all the same
+        R"({"a": 1.5e-400})",  // too small: a zero
         "[1]",
         "1",
         "",

@@ -1,10 +1,11 @@
+#include "platform/sim/world.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 #include "platform/sim/sim_host.h"
-#include "platform/sim/world.h"
 #include "temp_folder.h"
 
 using nlohmann::json;

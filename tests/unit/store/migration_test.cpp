@@ -9,7 +9,7 @@ namespace {
 using platform::Value;
 
 class MigrationTest : public StoreTest {
-  protected:
+protected:
     void writeOldDomain(const nlohmann::json& settings) {
         writeFile(home / "Library/Preferences/local.korvel.json", settings.dump());
     }

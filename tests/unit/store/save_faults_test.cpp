@@ -54,8 +54,8 @@ TEST_F(SaveFaults, AFailureAtAnyStepLeavesTheOldFileOrTheNewOneAndNoTemporaryFil
                     if (storeFile.bytes) writeFile(store->url(), *storeFile.bytes);
 
                     faults->failCall(k, error);
-                    auto result =
-                        store->update(store->url(), [](store::Map& names) { names["d2"] = "Work"; });
+                    auto result = store->update(store->url(),
+                                                [](store::Map& names) { names["d2"] = "Work"; });
                     bool injected = faults->injected();
                     auto calls = faults->calls();
                     faults->disarm();
@@ -65,7 +65,8 @@ TEST_F(SaveFaults, AFailureAtAnyStepLeavesTheOldFileOrTheNewOneAndNoTemporaryFil
                     SCOPED_TRACE(std::string(storeFile.what) + ", " + std::strerror(error) +
                                  " at call " + std::to_string(k) + ": " + calls[k - 1]);
                     auto stored = storedBytes();
-                    EXPECT_TRUE(stored == storeFile.bytes || stored == newBytes) << stored.value_or("");
+                    EXPECT_TRUE(stored == storeFile.bytes || stored == newBytes)
+                        << stored.value_or("");
                     // The caller hears of every save that did not take.
                     if (result.failure) {
                         EXPECT_FALSE(result.failure->reason.empty());

@@ -19,7 +19,7 @@ using Liveness = std::shared_ptr<std::atomic<bool>>;
 // are sources on that context, so they keep firing while a nested loop (a menu, a modal panel)
 // runs.
 class MainLoop {
-  public:
+public:
     MainLoop();
     ~MainLoop();
 
@@ -31,7 +31,7 @@ class MainLoop {
 
     const Liveness& liveness() const { return alive_; }
 
-  private:
+private:
     Liveness alive_;
     std::mutex mutex_;
     std::vector<GMainLoop*> running_;  // innermost last

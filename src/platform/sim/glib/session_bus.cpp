@@ -173,8 +173,7 @@ struct SessionBus::Shared {
                 g_object_unref(made);
                 return;
             }
-            if (made && !self->connection)
-                self->connection = G_DBUS_CONNECTION(g_object_ref(made));
+            if (made && !self->connection) self->connection = G_DBUS_CONNECTION(g_object_ref(made));
         }
         // Without a bus nothing will ever be subscribed, and waiting longer changes nothing.
         if (!made) return waiters.run();
@@ -263,8 +262,7 @@ void SessionBus::whenSubscribed(GlibModule::Task task) {
         }
     }
     // Nothing was subscribed: nothing to wait for, but the task still runs from the loop.
-    g_idle_add_full(G_PRIORITY_DEFAULT, runWaiters, new Waiters(std::move(waiters)),
-                    forgetWaiters);
+    g_idle_add_full(G_PRIORITY_DEFAULT, runWaiters, new Waiters(std::move(waiters)), forgetWaiters);
 }
 
 }  // namespace sim::glib

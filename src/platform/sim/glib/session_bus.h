@@ -22,7 +22,7 @@ std::optional<SignalAddress> signalAddress(const std::string& notificationName);
 
 // The session bus connection, made on first use. Handlers run only while `liveness` holds.
 class SessionBus {
-  public:
+public:
     explicit SessionBus(Liveness liveness);
     ~SessionBus();
 
@@ -33,7 +33,7 @@ class SessionBus {
     // after one round trip to the bus, which handles a connection's messages in order.
     void whenSubscribed(GlibModule::Task task);
 
-  private:
+private:
     struct Shared;
     std::shared_ptr<Shared> shared_;
 };

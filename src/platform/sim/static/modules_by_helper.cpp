@@ -50,10 +50,16 @@ int postThroughHelper(const char* notificationName, double boundSeconds) {
 
 }  // namespace
 
-std::unique_ptr<GlibModule> loadGlibModule() { moduleOutOfReach("event loop"); }
+std::unique_ptr<GlibModule> loadGlibModule() {
+    moduleOutOfReach("event loop");
+}
 
-std::unique_ptr<platform::Drawing> loadDrawing() { moduleOutOfReach("drawing"); }
+std::unique_ptr<platform::Drawing> loadDrawing() {
+    moduleOutOfReach("drawing");
+}
 
-KorvelSimGlibPostSignal loadSignalPoster() { return postThroughHelper; }
+KorvelSimGlibPostSignal loadSignalPoster() {
+    return postThroughHelper;
+}
 
 }  // namespace sim
