@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/mac/rules/ax_value_kind.h"
 #include "platform/mac/rules/number_kind.h"
 
 namespace mac {
@@ -44,20 +45,20 @@ Value numberValue(CFNumberRef number) {
 }
 
 Value accessibilityValue(AXValueRef value) {
-    switch (AXValueGetType(value)) {
-        case kAXValueTypeCGPoint: {
+    switch (axValueKindOf(AXValueGetType(value))) {
+        case AXValueKind::point: {
             CGPoint point;
             if (AXValueGetValue(value, kAXValueTypeCGPoint, &point))
                 return Value(platform::AXPointValue{{point.x, point.y}});
             break;
         }
-        case kAXValueTypeCGSize: {
+        case AXValueKind::size: {
             CGSize size;
             if (AXValueGetValue(value, kAXValueTypeCGSize, &size))
                 return Value(platform::AXSizeValue{{size.width, size.height}});
             break;
         }
-        default:
+        case AXValueKind::none:
             break;
     }
     return Value();
