@@ -1,0 +1,20 @@
+// Not Apple's header. Part of the project's own stand-in of Apple's API, used only by the Linux
+// check of the macOS host (scripts/check-mac-host.sh). Never put this folder on a Mac's include
+// path: see tools/apple-stand-in/README.md.
+#pragma once
+
+#include <Foundation/NSURL.h>
+
+NS_ASSUME_NONNULL_BEGIN
+
+// Outside macos-api.md: an NSDate, the time of the last change to the file's contents
+// (https://developer.apple.com/documentation/foundation/urlresourcekey/contentmodificationdatekey).
+FOUNDATION_EXPORT NSURLResourceKey const NSURLContentModificationDateKey API_AVAILABLE(macos(10.6));
+
+@interface NSURL (StandInFileURLs)
+// Outside macos-api.md: a file URL for the path, which the system looks at to tell a folder
+// (https://developer.apple.com/documentation/foundation/nsurl/fileurl(withpath:)).
++ (NSURL*)fileURLWithPath:(NSString*)path;
+@end
+
+NS_ASSUME_NONNULL_END
