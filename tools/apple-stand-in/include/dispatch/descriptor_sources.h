@@ -18,6 +18,12 @@ extern "C" {
 // Outside macos-api.md: no handler of the source runs after this; one already running finishes
 // (https://developer.apple.com/documentation/dispatch/dispatch_source_cancel).
 void dispatch_source_cancel(dispatch_source_t source) API_AVAILABLE(macos(10.6));
+// Outside macos-api.md: runs once the source is cancelled and no handler of it runs any more:
+// where a descriptor it watches is closed
+// (https://developer.apple.com/documentation/dispatch/dispatch_source_set_cancel_handler).
+void dispatch_source_set_cancel_handler(dispatch_source_t source,
+                                        dispatch_block_t _Nullable handler)
+    API_AVAILABLE(macos(10.6));
 }
 
 #pragma clang assume_nonnull end
