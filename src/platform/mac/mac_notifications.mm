@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#import "platform/mac/mac_strings.h"
+#include "platform/mac/cf_values.h"
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -26,7 +26,7 @@ NSNotificationName _Nullable platformName(const std::string& name) {
     };
     for (const auto& [seamName, constant] : constants)
         if (name == seamName) return constant;
-    return nsStringOf(name);
+    return [NSString stringWithUTF8String:name.c_str()];
 }
 
 class MacNotificationCenter : public platform::NotificationCenter {
