@@ -17,7 +17,7 @@
 #include <Foundation/NSEnumerator.h>
 #include <Foundation/NSError+Description.h>
 #include <Foundation/NSError.h>
-#include <Foundation/NSFileManager+ItemReplacement.h>
+#include <Foundation/NSFileManager+Folders.h>
 #include <Foundation/NSFileManager.h>
 #include <Foundation/NSGeometry.h>
 #include <Foundation/NSNotification.h>

@@ -15,6 +15,9 @@ FOUNDATION_EXPORT NSURLResourceKey const NSURLContentModificationDateKey API_AVA
 // Outside macos-api.md: a file URL for the path, which the system looks at to tell a folder
 // (https://developer.apple.com/documentation/foundation/nsurl/fileurl(withpath:)).
 + (NSURL*)fileURLWithPath:(NSString*)path;
+// Outside macos-api.md: the URL of the folder the item lies in
+// (https://developer.apple.com/documentation/foundation/nsurl/deletinglastpathcomponent).
+@property(nullable, readonly, copy) NSURL* URLByDeletingLastPathComponent;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -8,7 +8,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-@interface NSFileManager (StandInItemReplacement)
+@interface NSFileManager (StandInFolders)
 // Outside macos-api.md: the shared file manager
 // (https://developer.apple.com/documentation/foundation/filemanager/default).
 @property(class, readonly, strong) NSFileManager* defaultManager;
@@ -20,6 +20,14 @@ NS_ASSUME_NONNULL_BEGIN
                  appropriateForURL:(nullable NSURL*)url
                             create:(BOOL)shouldCreate
                              error:(NSError**)error API_AVAILABLE(macos(10.6));
+// Outside macos-api.md: makes the folder, and with \`createIntermediates\` any missing parent,
+// each with the system's default attributes when \`attributes\` is nil; succeeds when the folder
+// exists already and \`createIntermediates\` is YES; macOS 10.7+
+// (https://developer.apple.com/documentation/foundation/filemanager/createdirectory(at:withintermediatedirectories:attributes:)).
+- (BOOL)createDirectoryAtURL:(NSURL*)url
+    withIntermediateDirectories:(BOOL)createIntermediates
+                     attributes:(nullable NSDictionary<NSString*, id>*)attributes
+                          error:(NSError**)error API_AVAILABLE(macos(10.7));
 // Outside macos-api.md: removes the file or the folder with everything in it; macOS 10.6+
 // (https://developer.apple.com/documentation/foundation/filemanager/removeitem(at:)).
 - (BOOL)removeItemAtURL:(NSURL*)URL error:(NSError**)error API_AVAILABLE(macos(10.6));
