@@ -65,8 +65,8 @@ public:
 
     void run(std::function<void()> didFinishLaunching) override {
         // The application holds its delegate weakly.
-        delegate_ = [[KorvelApplicationDelegate alloc]
-            initWithLaunchHandler:std::move(didFinishLaunching)];
+        delegate_ =
+            [[KorvelApplicationDelegate alloc] initWithLaunchHandler:std::move(didFinishLaunching)];
         NSApplication.sharedApplication.delegate = delegate_;
         loop_.run();
     }

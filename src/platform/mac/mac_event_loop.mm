@@ -39,10 +39,10 @@ private:
 class MacEventLoop : public platform::EventLoop {
 public:
     MacEventLoop()
-        : background_(dispatch_queue_create(
-              "com.quorvanelisket.korvel.background",
-              dispatch_queue_attr_make_with_qos_class(DISPATCH_QUEUE_SERIAL,
-                                                      QOS_CLASS_USER_INTERACTIVE, 0))) {}
+        : background_(
+              dispatch_queue_create("com.quorvanelisket.korvel.background",
+                                    dispatch_queue_attr_make_with_qos_class(
+                                        DISPATCH_QUEUE_SERIAL, QOS_CLASS_USER_INTERACTIVE, 0))) {}
 
     ~MacEventLoop() override {
         // Blocks already handed to a queue outlive this object; they find it closed.
@@ -63,7 +63,7 @@ public:
         // event: one is posted so that it does so even when nothing else happens.
         [application stop:nil];
         NSEvent* wake = [NSEvent otherEventWithType:NSEventTypeApplicationDefined
-                                           location:NSPoint{}
+                                           location:NSPoint {}
                                       modifierFlags:0
                                           timestamp:0
                                        windowNumber:0
@@ -78,9 +78,9 @@ public:
         for (int number : {SIGINT, SIGTERM}) {
             // A signal source only watches: ignored, the signal no longer ends the process.
             ::signal(number, SIG_IGN);
-            dispatch_source_t source = dispatch_source_create(
-                DISPATCH_SOURCE_TYPE_SIGNAL, static_cast<uintptr_t>(number), 0,
-                dispatch_get_main_queue());
+            dispatch_source_t source =
+                dispatch_source_create(DISPATCH_SOURCE_TYPE_SIGNAL, static_cast<uintptr_t>(number),
+                                       0, dispatch_get_main_queue());
             dispatch_source_set_event_handler(source, ^{
               task();
             });
@@ -101,8 +101,9 @@ public:
             ::close(events);
             return;
         }
-        dispatch_source_t source = dispatch_source_create(
-            DISPATCH_SOURCE_TYPE_READ, static_cast<uintptr_t>(events), 0, dispatch_get_main_queue());
+        dispatch_source_t source =
+            dispatch_source_create(DISPATCH_SOURCE_TYPE_READ, static_cast<uintptr_t>(events), 0,
+                                   dispatch_get_main_queue());
         // The handler holds its source until the source is cancelled: once the reader has gone,
         // or with this loop.
         dispatch_source_set_event_handler(source, ^{
@@ -147,11 +148,11 @@ private:
     std::shared_ptr<platform::Timer> schedule(double interval, bool repeats, double tolerance,
                                               Task task) {
         // A run-loop timer with an interval of zero fires once.
-        auto timer = CFOwned<CFRunLoopTimerRef>::adopt(CFRunLoopTimerCreateWithHandler(
-            nullptr, CFAbsoluteTimeGetCurrent() + interval, repeats ? interval : 0, 0, 0,
-            ^(CFRunLoopTimerRef) {
-              task();
-            }));
+        auto timer = CFOwned<CFRunLoopTimerRef>::adopt(
+            CFRunLoopTimerCreateWithHandler(nullptr, CFAbsoluteTimeGetCurrent() + interval,
+                                            repeats ? interval : 0, 0, 0, ^(CFRunLoopTimerRef) {
+                                              task();
+                                            }));
         CFRunLoopTimerSetTolerance(timer.get(), tolerance);
         // The common modes include those of a tracking menu and of a modal loop.
         CFRunLoopAddTimer(CFRunLoopGetMain(), timer.get(), kCFRunLoopCommonModes);

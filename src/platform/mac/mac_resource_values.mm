@@ -2,8 +2,8 @@
 
 #import <Foundation/Foundation.h>
 
-#import "platform/mac/foundation_conversions.h"
 #include "platform/mac/cf_values.h"
+#import "platform/mac/foundation_conversions.h"
 
 NS_ASSUME_NONNULL_BEGIN
 

@@ -28,11 +28,8 @@ TEST(TerminationStatus, ExitStatusOrTheSignalThatEndedTheProcess) {
         const char* script;
         int status;
     } endings[] = {
-        {"exit 0", 0},
-        {"exit 3", 3},
-        {"exit 255", 255},
-        {"kill -TERM $$", 15},
-        {"kill -KILL $$", 9},
+        {"exit 0", 0},         {"exit 3", 3},        {"exit 255", 255},
+        {"kill -TERM $$", 15}, {"kill -KILL $$", 9},
     };
     for (const auto& ending : endings)
         EXPECT_EQ(mac::terminationStatusOf(waitStatusOf(ending.script)), ending.status)
