@@ -93,13 +93,14 @@ public:
     // writer that died half way left there goes too.
     platform::FileResult writeFileAtomically(const std::string& path, const std::string& bytes,
                                              unsigned mode) override {
-        NSURL* target = fileURLOf(path);
-        if (!target) return failure(path, ENOENT);
+        // The target's folder tells the volume: the target itself may not exist yet.
+        NSURL* targetFolder = fileURLOf(path).URLByDeletingLastPathComponent;
+        if (!targetFolder) return failure(path, ENOENT);
         NSFileManager* manager = NSFileManager.defaultManager;
         NSError* error = nil;
         NSURL* folder = [manager URLForDirectory:NSItemReplacementDirectory
                                         inDomain:NSUserDomainMask
-                               appropriateForURL:target
+                               appropriateForURL:targetFolder
                                           create:YES
                                            error:&error];
         auto folderPath = pathOf(folder);
