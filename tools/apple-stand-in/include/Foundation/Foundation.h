@@ -29,6 +29,7 @@
 #include <Foundation/NSProcessInfo.h>
 #include <Foundation/NSString.h>
 #include <Foundation/NSURL+FileURLs.h>
+#include <Foundation/NSURL+Making.h>
 #include <Foundation/NSURL+Path.h>
 #include <Foundation/NSURL.h>
 #include <Foundation/NSUserDefaults.h>

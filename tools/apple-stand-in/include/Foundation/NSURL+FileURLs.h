@@ -12,9 +12,6 @@ NS_ASSUME_NONNULL_BEGIN
 FOUNDATION_EXPORT NSURLResourceKey const NSURLContentModificationDateKey API_AVAILABLE(macos(10.6));
 
 @interface NSURL (StandInFileURLs)
-// Outside macos-api.md: a file URL for the path, which the system looks at to tell a folder
-// (https://developer.apple.com/documentation/foundation/nsurl/fileurl(withpath:)).
-+ (NSURL*)fileURLWithPath:(NSString*)path;
 // Outside macos-api.md: the URL of the folder the item lies in
 // (https://developer.apple.com/documentation/foundation/nsurl/deletinglastpathcomponent).
 @property(nullable, readonly, copy) NSURL* URLByDeletingLastPathComponent;
