@@ -4,6 +4,8 @@
 // tools/apple-stand-in/README.md.
 #pragma once
 
+#include <dispatch/descriptor_sources.h>
+#include <dispatch/dispatch_sync.h>
 #include <dispatch/object.h>
 #include <dispatch/queue.h>
 #include <dispatch/source.h>
