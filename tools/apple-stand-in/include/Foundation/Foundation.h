@@ -6,8 +6,10 @@
 
 #include <CoreFoundation/CoreFoundation.h>
 #include <Foundation/NSArray.h>
+#include <Foundation/NSAttributedString+Building.h>
 #include <Foundation/NSAttributedString.h>
 #include <Foundation/NSBundle.h>
+#include <Foundation/NSData+Bytes.h>
 #include <Foundation/NSData.h>
 #include <Foundation/NSDate.h>
 #include <Foundation/NSDictionary.h>
@@ -16,12 +18,15 @@
 #include <Foundation/NSError.h>
 #include <Foundation/NSFileManager.h>
 #include <Foundation/NSGeometry.h>
+#include <Foundation/NSMutableCollections.h>
 #include <Foundation/NSNotification.h>
 #include <Foundation/NSObjCRuntime.h>
 #include <Foundation/NSObject.h>
 #include <Foundation/NSOperation.h>
 #include <Foundation/NSProcessInfo.h>
+#include <Foundation/NSString+UTF8.h>
 #include <Foundation/NSString.h>
+#include <Foundation/NSURL+Making.h>
 #include <Foundation/NSURL.h>
 #include <Foundation/NSUserDefaults.h>
 #include <Foundation/NSValue.h>
