@@ -17,6 +17,8 @@ NS_ASSUME_NONNULL_BEGIN
 // nil `view`: from the window's coordinates.
 // https://developer.apple.com/documentation/appkit/nsview/convert(_:from:)-6g6wd
 - (NSPoint)convertPoint:(NSPoint)point fromView:(nullable NSView*)view;
+// https://developer.apple.com/documentation/appkit/nsview/ishidden
+@property(getter=isHidden) BOOL hidden;
 @end
 
 @interface NSEvent (StandInLocation)
