@@ -52,6 +52,10 @@ NSWindow* nsWindow(const platform::Rect& contentRect, const AppKitWindowStyle& s
 class AppKitWindow : public platform::Window {
 public:
     explicit AppKitWindow(NSWindow* window) : window_(window) {}
+    // A window the program lets go leaves the screen with it.
+    ~AppKitWindow() override { [window_ orderOut:nil]; }
+    AppKitWindow(const AppKitWindow&) = delete;
+    AppKitWindow& operator=(const AppKitWindow&) = delete;
 
     NSWindow* window() const { return window_; }
 
