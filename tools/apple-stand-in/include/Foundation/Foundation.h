@@ -11,6 +11,7 @@
 #include <Foundation/NSBundle.h>
 #include <Foundation/NSData+Bytes.h>
 #include <Foundation/NSData.h>
+#include <Foundation/NSDate+ExtendedDate.h>
 #include <Foundation/NSDate.h>
 #include <Foundation/NSDictionary.h>
 #include <Foundation/NSDistributedNotificationCenter.h>
@@ -27,6 +28,7 @@
 #include <Foundation/NSString+UTF8.h>
 #include <Foundation/NSString.h>
 #include <Foundation/NSURL+Making.h>
+#include <Foundation/NSURL+Path.h>
 #include <Foundation/NSURL.h>
 #include <Foundation/NSUserDefaults.h>
 #include <Foundation/NSValue.h>

@@ -7,4 +7,6 @@
 #include <HIServices/AXAttributeConstants.h>
 #include <HIServices/AXError.h>
 #include <HIServices/AXUIElement.h>
+#include <HIServices/AXUIElementTypeID.h>
 #include <HIServices/AXValue.h>
+#include <HIServices/AXValueCreate.h>
