@@ -17,7 +17,8 @@ NS_ASSUME_NONNULL_BEGIN
 
 namespace mac {
 
-// Text that is not valid UTF-8 shows as nothing rather than failing.
+// Text that is not valid UTF-8 shows as nothing rather than failing, and so does a string that
+// does not convert back.
 NSString* nsString(const std::string& text);
 std::string utf8(NSString* text);
 

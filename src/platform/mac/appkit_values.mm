@@ -1,5 +1,7 @@
 #include "platform/mac/appkit_values.h"
 
+#include "platform/mac/cf_values.h"
+
 NS_ASSUME_NONNULL_BEGIN
 
 namespace mac {
@@ -28,8 +30,7 @@ NSString* nsString(const std::string& text) {
 }
 
 std::string utf8(NSString* text) {
-    const char* bytes = text.UTF8String;
-    return bytes ? std::string(bytes) : std::string();
+    return stringOf((__bridge CFStringRef)text).value_or("");
 }
 
 NSPoint nsPoint(platform::Point point) {

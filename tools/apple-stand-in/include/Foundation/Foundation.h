@@ -25,7 +25,6 @@
 #include <Foundation/NSObject.h>
 #include <Foundation/NSOperation.h>
 #include <Foundation/NSProcessInfo.h>
-#include <Foundation/NSString+UTF8.h>
 #include <Foundation/NSString.h>
 #include <Foundation/NSURL+Making.h>
 #include <Foundation/NSURL+Path.h>
