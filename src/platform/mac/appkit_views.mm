@@ -87,6 +87,22 @@ private:
     _view->mouseDown(mac::pointOf([self convertPoint:event.locationInWindow fromView:nil]));
 }
 
+// A program view with a value of its own (the colour row's choice) is what assistive technology
+// reads and sets; the controls inside the other views speak for themselves.
+- (BOOL)isAccessibilityElement {
+    return _view->accessibilityValue() ? YES : NO;
+}
+
+- (nullable id)accessibilityValue {
+    auto value = _view->accessibilityValue();
+    return value ? mac::nsString(*value) : nil;
+}
+
+- (void)setAccessibilityValue:(nullable id)value {
+    NSString* text = [value isKindOfClass:[NSString class]] ? value : nil;
+    if (text) _view->setAccessibilityValue(mac::utf8(text));
+}
+
 // A button's target: a button holds its target weakly, and this view holds the button.
 - (void)press:(nullable id)sender {
     auto* button = dynamic_cast<platform::Button*>(_view.get());

@@ -47,6 +47,7 @@
 #include <AppKit/NSStringDrawing.h>
 #include <AppKit/NSText.h>
 #include <AppKit/NSTextField.h>
+#include <AppKit/NSView+Accessibility.h>
 #include <AppKit/NSView+Hierarchy.h>
 #include <AppKit/NSView.h>
 #include <AppKit/NSWindow+TitledPanels.h>
