@@ -1,5 +1,7 @@
 #include "platform/mac/appkit_views.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/mac/appkit_images.h"
@@ -20,6 +22,10 @@ public:
     void setPlaceholder(const std::string& placeholder) override {
         field_.placeholderString = mac::nsString(placeholder);
     }
+
+    // What assistive technology reads and sets of it, as of any text field: its text.
+    std::optional<std::string> accessibilityValue() const override { return text(); }
+    void setAccessibilityValue(const std::string& value) override { setText(value); }
 
     NSTextField* field() const { return field_; }
 
@@ -50,6 +56,8 @@ private:
 @interface KorvelView : NSView
 - (instancetype)initWithView:(std::shared_ptr<platform::View>)view place:(mac::ViewPlace)place;
 - (void)press:(nullable id)sender;
+// Shows the AppKit control of a standard control of the program, filling the view.
+- (void)showControl:(NSView*)control;
 @end
 
 @implementation KorvelView {
@@ -57,6 +65,7 @@ private:
     std::shared_ptr<ShownInAppKit> _shown;
     // A tooltip's owner is held weakly by the view: these are its texts, kept here.
     NSMutableArray<NSString*>* _tooltips;
+    BOOL _showsControl;
 }
 
 - (instancetype)initWithView:(std::shared_ptr<platform::View>)view place:(mac::ViewPlace)place {
@@ -87,10 +96,10 @@ private:
     _view->mouseDown(mac::pointOf([self convertPoint:event.locationInWindow fromView:nil]));
 }
 
-// A program view with a value of its own (the colour row's choice) is what assistive technology
-// reads and sets; the controls inside the other views speak for themselves.
+// A program view that draws itself and has a value of its own (the colour row's choice) is what
+// assistive technology reads and sets; a control shown inside a view speaks for itself.
 - (BOOL)isAccessibilityElement {
-    return _view->accessibilityValue() ? YES : NO;
+    return !_showsControl && _view->accessibilityValue() ? YES : NO;
 }
 
 - (nullable id)accessibilityValue {
@@ -101,6 +110,13 @@ private:
 - (void)setAccessibilityValue:(nullable id)value {
     NSString* text = [value isKindOfClass:[NSString class]] ? value : nil;
     if (text) _view->setAccessibilityValue(mac::utf8(text));
+}
+
+- (void)showControl:(NSView*)control {
+    control.frame = NSRect{{0, 0}, self.frame.size};
+    control.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
+    [self addSubview:control];
+    _showsControl = YES;
 }
 
 // A button's target: a button holds its target weakly, and this view holds the button.
@@ -158,11 +174,7 @@ std::shared_ptr<platform::TextField> makeTextField() {
 
 NSView* nsViewTree(const std::shared_ptr<platform::View>& view, ViewPlace place) {
     KorvelView* shown = [[KorvelView alloc] initWithView:view place:place];
-    if (NSView* control = nsControl(*view, shown)) {
-        control.frame = nsRect({0, 0, view->frame.width, view->frame.height});
-        control.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
-        [shown addSubview:control];
-    }
+    if (NSView* control = nsControl(*view, shown)) [shown showControl:control];
     for (auto& subview : view->subviews) {
         if (subview) [shown addSubview:nsViewTree(subview, ViewPlace::subview)];
     }
