@@ -11,10 +11,15 @@ NS_ASSUME_NONNULL_BEGIN
 
 @class NSColor, NSView;
 
-// Only the value the document gives. A borderless window cannot become key or main unless
-// canBecomeKeyWindow / canBecomeMainWindow are overridden.
+// A borderless window cannot become key or main unless canBecomeKeyWindow / canBecomeMainWindow
+// are overridden.
 typedef NS_OPTIONS(NSUInteger, NSWindowStyleMask) {
     NSWindowStyleMaskBorderless = 0,
+    // Outside macos-api.md, from Apple's pages, to be confirmed on a Mac:
+    // https://developer.apple.com/documentation/appkit/nswindow/stylemask-swift.struct/titled
+    NSWindowStyleMaskTitled = 1 << 0,
+    // https://developer.apple.com/documentation/appkit/nswindow/stylemask-swift.struct/fullsizecontentview
+    NSWindowStyleMaskFullSizeContentView API_AVAILABLE(macos(10.10)) = 1 << 15,
 };
 
 typedef NS_ENUM(NSUInteger, NSBackingStoreType) {

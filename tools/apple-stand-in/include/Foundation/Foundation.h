@@ -6,9 +6,11 @@
 
 #include <CoreFoundation/CoreFoundation.h>
 #include <Foundation/NSArray.h>
+#include <Foundation/NSAttributedString+Building.h>
 #include <Foundation/NSAttributedString.h>
 #include <Foundation/NSBundle+Paths.h>
 #include <Foundation/NSBundle.h>
+#include <Foundation/NSData+Bytes.h>
 #include <Foundation/NSData.h>
 #include <Foundation/NSDate+ExtendedDate.h>
 #include <Foundation/NSDate.h>
@@ -20,6 +22,7 @@
 #include <Foundation/NSFileManager+Folders.h>
 #include <Foundation/NSFileManager.h>
 #include <Foundation/NSGeometry.h>
+#include <Foundation/NSMutableCollections.h>
 #include <Foundation/NSNotification.h>
 #include <Foundation/NSNotificationCenter+Posting.h>
 #include <Foundation/NSObjCRuntime.h>
