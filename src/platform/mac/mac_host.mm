@@ -1,0 +1,113 @@
+#include "platform/mac/mac_host.h"
+
+#include <mutex>
+
+#include "platform/mac/mac_accessibility.h"
+#include "platform/mac/mac_application.h"
+#include "platform/mac/mac_clock.h"
+#include "platform/mac/mac_defaults.h"
+#include "platform/mac/mac_drawing.h"
+#include "platform/mac/mac_event_loop.h"
+#include "platform/mac/mac_file_system.h"
+#include "platform/mac/mac_login_item.h"
+#include "platform/mac/mac_notifications.h"
+#include "platform/mac/mac_process_info.h"
+#include "platform/mac/mac_process_launcher.h"
+#include "platform/mac/mac_resource_values.h"
+#include "platform/mac/mac_screens.h"
+#include "platform/mac/mac_security.h"
+#include "platform/mac/mac_trash.h"
+#include "platform/mac/mac_ui.h"
+#include "platform/mac/mac_window_server.h"
+#include "platform/mac/mac_workspace.h"
+
+namespace mac {
+
+namespace {
+
+// One service, made by the first caller from any thread; the others wait for it.
+template <typename Service>
+class MadeOnce {
+public:
+    template <typename Make>
+    Service& get(Make make) {
+        std::call_once(once_, [&] { service_ = make(); });
+        return *service_;
+    }
+
+private:
+    std::once_flag once_;
+    std::unique_ptr<Service> service_;
+};
+
+class MacHost final : public platform::Host {
+public:
+    platform::WindowServer& windowServer() override {
+        return windowServer_.get(makeWindowServer);
+    }
+    platform::Accessibility& accessibility() override {
+        return accessibility_.get(makeAccessibility);
+    }
+    platform::Workspace& workspace() override { return workspace_.get(makeWorkspace); }
+    platform::Screens& screens() override { return screens_.get(makeScreens); }
+    platform::UserDefaults& defaults() override { return defaults_.get(makeUserDefaults); }
+    platform::LoginItem& loginItem() override { return loginItem_.get(makeLoginItem); }
+    platform::ProcessInfo& processInfo() override { return processInfo_.get(makeProcessInfo); }
+    platform::Clock& clock() override { return clock_.get(makeClock); }
+    platform::FileSystem& files() override { return files_.get(makeFileSystem); }
+    platform::EventLoop& eventLoop() override { return eventLoop_.get(makeEventLoop); }
+    platform::Application& application() override {
+        return application_.get([this] { return makeApplication(eventLoop()); });
+    }
+    platform::Drawing& drawing() override { return drawing_.get(makeDrawing); }
+    platform::UI& ui() override { return ui_.get(makeUI); }
+    platform::ProcessLauncher& processLauncher() override {
+        return processLauncher_.get(makeProcessLauncher);
+    }
+    platform::Trash& trash() override { return trash_.get(makeTrash); }
+    platform::ResourceValues& resourceValues() override {
+        return resourceValues_.get(makeResourceValues);
+    }
+    platform::Security& security() override { return security_.get(makeSecurity); }
+    platform::NotificationCenter& workspaceNotifications() override {
+        return workspaceNotifications_.get(makeWorkspaceNotifications);
+    }
+    platform::NotificationCenter& applicationNotifications() override {
+        return applicationNotifications_.get(makeApplicationNotifications);
+    }
+    platform::NotificationCenter& distributedNotifications() override {
+        return distributedNotifications_.get(makeDistributedNotifications);
+    }
+
+private:
+    // Declared in the order they may depend on each other, so that they go in the reverse: the
+    // application runs through the event loop, and observers and timers end before the loop.
+    MadeOnce<platform::EventLoop> eventLoop_;
+    MadeOnce<platform::Application> application_;
+    MadeOnce<platform::Clock> clock_;
+    MadeOnce<platform::ProcessInfo> processInfo_;
+    MadeOnce<platform::UserDefaults> defaults_;
+    MadeOnce<platform::FileSystem> files_;
+    MadeOnce<platform::WindowServer> windowServer_;
+    MadeOnce<platform::Accessibility> accessibility_;
+    MadeOnce<platform::Workspace> workspace_;
+    MadeOnce<platform::Screens> screens_;
+    MadeOnce<platform::LoginItem> loginItem_;
+    MadeOnce<platform::Drawing> drawing_;
+    MadeOnce<platform::UI> ui_;
+    MadeOnce<platform::ProcessLauncher> processLauncher_;
+    MadeOnce<platform::Trash> trash_;
+    MadeOnce<platform::ResourceValues> resourceValues_;
+    MadeOnce<platform::Security> security_;
+    MadeOnce<platform::NotificationCenter> workspaceNotifications_;
+    MadeOnce<platform::NotificationCenter> applicationNotifications_;
+    MadeOnce<platform::NotificationCenter> distributedNotifications_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Host> makeHost() {
+    return std::make_unique<MacHost>();
+}
+
+}  // namespace mac
