@@ -42,9 +42,7 @@ private:
 
 class MacHost final : public platform::Host {
 public:
-    platform::WindowServer& windowServer() override {
-        return windowServer_.get(makeWindowServer);
-    }
+    platform::WindowServer& windowServer() override { return windowServer_.get(makeWindowServer); }
     platform::Accessibility& accessibility() override {
         return accessibility_.get(makeAccessibility);
     }
