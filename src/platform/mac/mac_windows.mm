@@ -60,7 +60,7 @@ public:
     NSWindow* window() const { return window_; }
 
     // Apple's page says the number is not the window server's; the program compares it with
-    // kCGWindowNumber and hands it to the window server (see docs/mac-host/ui.md).
+    // kCGWindowNumber and hands it to the window server (see docs/mac-host.md).
     std::int64_t windowNumber() const override { return window_.windowNumber; }
     std::int32_t level() const override { return static_cast<std::int32_t>(window_.level); }
     platform::Rect frame() const override { return rectOf(window_.frame); }
