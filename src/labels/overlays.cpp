@@ -67,7 +67,7 @@ void Overlays::show(const platform::Screen& screen, platform::DisplayID id,
         appearance == Appearance::fadeInWhenNew && view->pills().empty() && !content.pills.empty();
     view->setBand(content.band);
     view->setPills(std::move(content.pills));
-    if (appearance == Appearance::atOnce) window->setAlpha(1);
+    if (appearance == Appearance::atOnce && window->alpha() != 1) window->setAlpha(1);
     if (!window->isVisible()) window->orderFrontRegardless();
     if (fade) {
         window->setAlpha(0);
