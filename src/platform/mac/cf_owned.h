@@ -9,12 +9,12 @@
 namespace mac {
 
 // The two points where a reference passes into a CFOwned and out of it, as clang's static
-// analyser is to see them. The analyser reads one file at a time and follows every call whose body
-// it can see, annotations or not: into the owner, where the reference lands in a member and is
-// followed no further. These two are defined in cf_owned.mm, out of its sight, so it takes their
-// declarations at their word, and an owner made from a reference the caller does not own, a
-// reference left over after a retain, or a release of what an owner lends shows up as the mistake
-// it is. Each gives back the reference it is given.
+// analyser is to see them. The analyser checks one file at a time and follows every call whose
+// body it can see, setting the callee's annotations aside; followed into the owner, a reference
+// lands in a member and is lost to it, so mistakes made through the owner went unseen. These two
+// are defined in cf_owned.mm, out of its sight from any other file, so it goes by their
+// declarations: a Get result or a borrowed reference adopted, a Create result retained, or a
+// release of what an owner lends shows up as the mistake it is. Each returns what it is given.
 namespace cf_transfer {
 // The caller's +1 reference, taken by the owner.
 CFTypeRef taken(CF_CONSUMED CFTypeRef ref) CF_RETURNS_RETAINED;
