@@ -8,11 +8,25 @@
 
 namespace mac {
 
+// The two points where a reference passes into a CFOwned and out of it, as clang's static
+// analyser is to see them. The analyser checks one file at a time and follows every call whose
+// body it can see, setting the callee's annotations aside; followed into the owner, a reference
+// lands in a member and is lost to it, so mistakes made through the owner went unseen. These two
+// are defined in cf_owned.mm, out of its sight from any other file, so it goes by their
+// declarations: a Get result or a borrowed reference adopted, a Create result retained, or a
+// release of what an owner lends shows up as the mistake it is. Each returns what it is given.
+namespace cf_transfer {
+// The caller's +1 reference, taken by the owner.
+CFTypeRef taken(CF_CONSUMED CFTypeRef ref) CF_RETURNS_RETAINED;
+// The owner's reference, lent: the caller does not own it.
+CFTypeRef lent(CFTypeRef ref) CF_RETURNS_NOT_RETAINED;
+}  // namespace cf_transfer
+
 // Owns one reference to a CoreFoundation object and releases it when it goes. Its pointers carry
 // no nullability marks on purpose: the compiler's nullability warning does not follow tests for
-// null, the analyser does. What a Create or
-// Copy function returns is owned already (the Create/Copy rule) and is adopted; a reference got
-// from a Get function is owned by its container and is retained before it is kept.
+// null, the analyser does. What a Create or Copy function returns is owned already (the
+// Create/Copy rule) and is adopted; a reference got from a Get function is owned by its container
+// and is retained before it is kept.
 template <typename Ref>
 class CFOwned {
 public:
@@ -29,18 +43,24 @@ public:
     CFOwned& operator=(const CFOwned&) = delete;
 
     // A reference the caller owns (+1), from a Create or Copy function; null stays empty.
-    static CFOwned adopt(CF_CONSUMED Ref ref) { return CFOwned(ref); }
+    static CFOwned adopt(CF_CONSUMED Ref ref) {
+        return CFOwned(ref ? typed(cf_transfer::taken(ref)) : nullptr);
+    }
     // A reference the caller does not own (Get rule): retained, so it outlives its container.
     static CFOwned retain(Ref ref) {
         if (ref) CFRetain(ref);
-        return CFOwned(ref);
+        return adopt(ref);
     }
 
-    Ref get() const { return ref_; }
+    // Valid while this owner holds it; never to be released.
+    Ref get() const { return ref_ ? typed(cf_transfer::lent(ref_)) : nullptr; }
     explicit operator bool() const { return ref_ != nullptr; }
 
 private:
     explicit CFOwned(Ref ref) : ref_(ref) {}
+
+    // Some CoreFoundation reference types point to non-const objects.
+    static Ref typed(CFTypeRef ref) { return static_cast<Ref>(const_cast<void*>(ref)); }
 
     Ref ref_ = nullptr;
 };

@@ -48,9 +48,7 @@ public:
     }
 
     std::optional<Value> copyManagedDisplaySpaces(platform::ConnectionID connection) override {
-        auto call = windowServerCalls().copyManagedDisplaySpaces;
-        if (!call) return std::nullopt;
-        return answerOf(CFOwned<CFArrayRef>::adopt(call(connection)));
+        return answerOf(CFOwned<CFArrayRef>::adopt(mac::copyManagedDisplaySpaces(connection)));
     }
 
     std::optional<Value> copyOnScreenWindowInfo() override {

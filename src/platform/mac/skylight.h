@@ -7,9 +7,8 @@ namespace mac {
 
 // Each call is null when this system does not have it; callers then go without what it gives.
 struct WindowServerCalls {
-    // Come with CoreGraphics, which the program links.
+    // Comes with CoreGraphics, which the program links.
     private_window_server::MainConnectionID mainConnectionID = nullptr;
-    private_window_server::CopyManagedDisplaySpaces copyManagedDisplaySpaces = nullptr;
 
     // The private SkyLight framework could be opened; when not, the space calls are all null.
     bool skyLightOpened = false;
@@ -23,5 +22,12 @@ struct WindowServerCalls {
 // Looked up on first use, exactly once, whichever thread asks first; SkyLight stays open for the
 // life of the process.
 const WindowServerCalls& windowServerCalls();
+
+// "CGSCopyManagedDisplaySpaces", which comes with CoreGraphics: every display with its spaces, or
+// null, also when this system lacks the call. The caller owns the array (Copy rule). A function,
+// not one more pointer above: a pointer's type cannot carry the rule, and the analyser, which
+// sees only this declaration from the caller's file, holds the caller to it.
+CFArrayRef copyManagedDisplaySpaces(private_window_server::ConnectionID connection)
+    CF_RETURNS_RETAINED;
 
 }  // namespace mac

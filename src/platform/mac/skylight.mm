@@ -20,8 +20,6 @@ WindowServerCalls lookUpCalls() {
     // Already loaded with CoreGraphics: searched for among every image of the process.
     calls.mainConnectionID =
         lookUp<private_window_server::MainConnectionID>(RTLD_DEFAULT, "CGSMainConnectionID");
-    calls.copyManagedDisplaySpaces = lookUp<private_window_server::CopyManagedDisplaySpaces>(
-        RTLD_DEFAULT, "CGSCopyManagedDisplaySpaces");
 
     // Immediate binding, so that a framework that cannot bind fails here, not in a later call.
     void* skyLight = dlopen(skyLightPath, RTLD_NOW);
@@ -43,6 +41,13 @@ const WindowServerCalls& windowServerCalls() {
     // A function-local static is made once under the language's own one-time initialisation.
     static const WindowServerCalls calls = lookUpCalls();
     return calls;
+}
+
+CFArrayRef copyManagedDisplaySpaces(private_window_server::ConnectionID connection) {
+    // Looked up once, on first use, among every image of the process, as CGSMainConnectionID is.
+    static const auto call = lookUp<private_window_server::CopyManagedDisplaySpaces>(
+        RTLD_DEFAULT, "CGSCopyManagedDisplaySpaces");
+    return call ? call(connection) : nullptr;
 }
 
 }  // namespace mac

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/mac/cf_owned.h"
+#include "platform/mac/security_translocation.h"
+#include "platform/mac/skylight.h"
 
 // Values that differ between architectures or are easy to mistype.
 #if STAND_IN_MAC_X86_64
@@ -31,27 +34,8 @@ static_assert(kAXErrorNotEnoughPrecision == -25214 && kAXValueAXErrorType == kAX
 static_assert((NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine) ==
               33);
 
-namespace {
-
-// Owns one +1 CoreFoundation reference, as the host's adapters do instead of calling
-// CFRelease by hand. Outside the nonnull region, so that the reference it holds may be NULL
-// without every use of it being a nullable-to-nonnull conversion.
-template <typename Ref>
-class CFOwned {
-public:
-    explicit CFOwned(Ref ref) : ref_(ref) {}
-    CFOwned(const CFOwned&) = delete;
-    CFOwned& operator=(const CFOwned&) = delete;
-    ~CFOwned() {
-        if (ref_) CFRelease(ref_);
-    }
-    Ref get() const { return ref_; }
-
-private:
-    Ref ref_;
-};
-
-}  // namespace
+// The host's owner of CoreFoundation references, whose transfers the analyser follows.
+using mac::CFOwned;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -71,11 +55,28 @@ std::optional<std::string> utf8(CFStringRef string) {
 }
 
 std::optional<std::string> displayUUID(CGDirectDisplayID display) {
-    CFOwned<CFUUIDRef> uuid(CGDisplayCreateUUIDFromDisplayID(display));
+    auto uuid = CFOwned<CFUUIDRef>::adopt(CGDisplayCreateUUIDFromDisplayID(display));
     if (!uuid.get()) return std::nullopt;
     NSString* text = (__bridge_transfer NSString*)CFUUIDCreateString(nullptr, uuid.get());
     if (!text) return std::nullopt;
     return utf8((__bridge CFStringRef)text);
+}
+
+// Kept past the array that holds it: a borrowed reference is retained.
+CFOwned<CFStringRef> firstName(CFArrayRef names) {
+    if (CFArrayGetCount(names) == 0) return {};
+    return CFOwned<CFStringRef>::retain(static_cast<CFStringRef>(CFArrayGetValueAtIndex(names, 0)));
+}
+
+// The calls found at run time, through the declarations that carry their Copy and Create rules.
+CFIndex managedDisplayCount(mac::private_window_server::ConnectionID connection) {
+    auto displays = CFOwned<CFArrayRef>::adopt(mac::copyManagedDisplaySpaces(connection));
+    return displays ? CFArrayGetCount(displays.get()) : 0;
+}
+
+bool wasRelocated(NSURL* url) {
+    NSURL* original = CFBridgingRelease(mac::createOriginalPathForURL((__bridge CFURLRef)url));
+    return original != nil;
 }
 
 std::vector<CGWindowID> windowNumbersOnScreen() {
@@ -130,14 +131,14 @@ bool trusted(bool prompt) {
 }
 
 std::optional<CGPoint> position(pid_t pid) {
-    CFOwned<AXUIElementRef> application(AXUIElementCreateApplication(pid));
+    auto application = CFOwned<AXUIElementRef>::adopt(AXUIElementCreateApplication(pid));
     AXUIElementRef element = application.get();
     if (!element) return std::nullopt;
     AXUIElementSetMessagingTimeout(element, 0.5f);
     CFTypeRef value = nullptr;
     if (AXUIElementCopyAttributeValue(element, kAXPositionAttribute, &value) != kAXErrorSuccess)
         return std::nullopt;
-    CFOwned<CFTypeRef> owned(value);
+    auto owned = CFOwned<CFTypeRef>::adopt(value);
     if (!value || CFGetTypeID(value) != AXValueGetTypeID()) return std::nullopt;
     CGPoint point;
     if (!AXValueGetValue((AXValueRef)value, kAXValueTypeCGPoint, &point)) return std::nullopt;
@@ -462,9 +463,12 @@ NS_ASSUME_NONNULL_BEGIN
     (void)windowIDs();
     (void)activeDisplays();
     (void)displayUUID(CGMainDisplayID());
+    (void)firstName((__bridge CFArrayRef) @[ @"Desktop 1" ]);
+    (void)managedDisplayCount(0);
+    (void)wasRelocated(NSBundle.mainBundle.bundleURL);
     (void)trusted(false);
     (void)position(NSProcessInfo.processInfo.processIdentifier);
-    CFOwned<AXUIElementRef> systemWide(AXUIElementCreateSystemWide());
+    auto systemWide = CFOwned<AXUIElementRef>::adopt(AXUIElementCreateSystemWide());
     if (AXUIElementRef element = systemWide.get()) (void)childRoles(element);
     Settings settings = readSettings();
     (void)settings;
