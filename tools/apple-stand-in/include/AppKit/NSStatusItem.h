@@ -26,7 +26,7 @@ typedef NS_OPTIONS(NSUInteger, NSStatusItemBehavior) {
 @property(readonly, strong, nullable) NSStatusBarButton* button API_AVAILABLE(macos(10.10));
 @property NSStatusItemBehavior behavior API_AVAILABLE(macos(10.12));
 // Named by the document (§3.7, KVO-observable); attributes unconfirmed.
-@property BOOL visible;
+@property BOOL visible API_AVAILABLE(macos(10.12));
 @end
 
 NS_ASSUME_NONNULL_END
