@@ -12,8 +12,8 @@ CF_EXTERN_C_BEGIN
 
 typedef const struct CF_BRIDGED_TYPE(id) __AXValue* AXValueRef;
 
-typedef uint32_t AXValueType;
-enum : AXValueType {
+// Its own type in C++: a plain integer does not convert to it.
+typedef CF_ENUM(UInt32, AXValueType) {
     kAXValueTypeIllegal = 0,
     kAXValueTypeCGPoint CF_ENUM_AVAILABLE_MAC(10_11) = 1,
     kAXValueTypeCGSize CF_ENUM_AVAILABLE_MAC(10_11) = 2,
