@@ -15,7 +15,8 @@ packages=(
   # The sanitized build and the fuzz targets: clang with its sanitizer and libFuzzer runtimes,
   # and llvm-symbolizer for readable stacks.
   clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
-  # That build uses libc++, as a Mac does, so that what leans on libstdc++ shows up here.
+  # That build uses libc++, as a Mac does, so that what leans on libstdc++ shows up here; so does
+  # scripts/check-mac-host.sh, which compiles the macOS host for a Mac.
   # Debian's libgtest is built for libstdc++: it builds GoogleTest from these sources instead.
   libc++-14-dev libc++abi-14-dev googletest
   # The layout every C++ file keeps.

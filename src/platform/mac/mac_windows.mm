@@ -9,7 +9,6 @@
 static_assert(mac::appkit::styleMaskBorderless == NSWindowStyleMaskBorderless);
 static_assert(mac::appkit::styleMaskTitled == NSWindowStyleMaskTitled);
 static_assert(mac::appkit::styleMaskFullSizeContentView == NSWindowStyleMaskFullSizeContentView);
-static_assert(mac::appkit::backingStoreNonretained == NSBackingStoreNonretained);
 static_assert(mac::appkit::backingStoreBuffered == NSBackingStoreBuffered);
 static_assert(mac::appkit::animationBehaviorDefault == NSWindowAnimationBehaviorDefault);
 static_assert(mac::appkit::animationBehaviorNone == NSWindowAnimationBehaviorNone);

@@ -1,5 +1,5 @@
 // Every window setting reaches AppKit as Apple numbers it: overlays borderless and buffered with
-// no animation, the rename panel titled with full-size content.
+// no animation, the rename panel titled with full-size content, and every window buffered.
 #include "platform/mac/rules/window_style.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@ namespace {
 constexpr std::uint64_t NSWindowStyleMaskBorderless = 0;
 constexpr std::uint64_t NSWindowStyleMaskTitled = 1 << 0;
 constexpr std::uint64_t NSWindowStyleMaskFullSizeContentView = 1 << 15;
-constexpr std::uint64_t NSBackingStoreNonretained = 1;
 constexpr std::uint64_t NSBackingStoreBuffered = 2;
 constexpr std::int64_t NSWindowAnimationBehaviorDefault = 0;
 constexpr std::int64_t NSWindowAnimationBehaviorNone = 2;
@@ -93,12 +92,13 @@ TEST(WindowStyle, EverySettingInAppKitsNumbers) {
           .ignoresMouseEvents = false,
           .releasedWhenClosed = false,
           .hidesTitleBar = true}},
-        // Released when closed stays off: ARC owns the window.
+        // Nonretained is made buffered (Apple deprecated it, and it has behaved as buffered since
+        // macOS 10.8); released when closed stays off: ARC owns the window.
         {"nonretained, deferred, released when closed",
          oddOne(),
          {.panel = false,
           .styleMask = NSWindowStyleMaskBorderless,
-          .backingStoreType = NSBackingStoreNonretained,
+          .backingStoreType = NSBackingStoreBuffered,
           .defer = true,
           .level = kCGStatusWindowLevel,
           .collectionBehavior = canJoinAllSpaces | stationary,

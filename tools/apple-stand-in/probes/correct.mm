@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "newer_than_deployment_target.h"
 #include "platform/geometry.h"
 #include "platform/mac/cf_owned.h"
 #include "platform/mac/security_translocation.h"
@@ -367,6 +368,7 @@ NS_ASSUME_NONNULL_BEGIN
     (void)notification;
     _item = [NSStatusBar.systemStatusBar statusItemWithLength:NSVariableStatusItemLength];
     _item.behavior = NSStatusItemBehaviorRemovalAllowed;
+    if ([_item isVisible] == NO) _item.visible = YES;
     NSStatusBarButton* button = _item.button;
     button.title = @"Desktop 1";
     NSImage* logo = [NSImage imageWithSize:NSSize{18, 18}
@@ -528,6 +530,8 @@ int probeMain() {
             [application activate];
         else
             [application activateIgnoringOtherApps:YES];
+        // Newer than the deployment target: only inside the check.
+        if (@available(macOS 15.0, *)) [application probeCallIntroducedInMacOS15];
         [application run];
         wakeEventLoop();
     }

@@ -9,9 +9,10 @@ AppKitWindowStyle appKitWindowStyleOf(const platform::WindowSettings& settings) 
     style.styleMask = settings.borderless
                           ? appkit::styleMaskBorderless
                           : appkit::styleMaskTitled | appkit::styleMaskFullSizeContentView;
-    style.backingStoreType = settings.backing == platform::BackingStore::buffered
-                                 ? appkit::backingStoreBuffered
-                                 : appkit::backingStoreNonretained;
+    // Buffered, whatever was asked: Apple deprecated the other kinds in macOS 10.13 (naming one
+    // fails a build that turns warnings into errors), and they have behaved as buffered since
+    // 10.8.
+    style.backingStoreType = appkit::backingStoreBuffered;
     style.defer = settings.deferred;
     // Window levels are the window server's: an NSWindowLevel takes a CGWindowLevel as it is.
     style.level = settings.level;

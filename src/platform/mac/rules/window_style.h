@@ -10,7 +10,8 @@ namespace mac {
 // (NSWindowStyleMask, NSBackingStoreType, NSWindowAnimationBehavior, NSWindowLevel,
 // NSWindowCollectionBehavior), so that every property is set and none is left to the defaults of
 // a kind of window. The adapter checks each number against Apple's symbol at compile time.
-// The one setting not followed is released-when-closed, which stays off (see the .cpp).
+// Two settings are not followed: the backing store is always buffered and released-when-closed
+// stays off (see the .cpp).
 struct AppKitWindowStyle {
     // A titled panel (NSPanel) rather than a window.
     bool panel = false;
@@ -39,7 +40,6 @@ namespace appkit {
 inline constexpr std::uint64_t styleMaskBorderless = 0;
 inline constexpr std::uint64_t styleMaskTitled = 1 << 0;
 inline constexpr std::uint64_t styleMaskFullSizeContentView = 1 << 15;
-inline constexpr std::uint64_t backingStoreNonretained = 1;
 inline constexpr std::uint64_t backingStoreBuffered = 2;
 inline constexpr std::int64_t animationBehaviorDefault = 0;
 inline constexpr std::int64_t animationBehaviorNone = 2;

@@ -10,7 +10,7 @@ NS_ASSUME_NONNULL_BEGIN
 
 @protocol NSAnimatablePropertyContainer
 // A proxy whose property changes animate, as in [[window animator] setAlphaValue:0].
-- (instancetype)animator;
+- (instancetype)animator API_AVAILABLE(macos(10.5));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -9,6 +9,7 @@
 NS_ASSUME_NONNULL_BEGIN
 
 // Contexts form a nestable stack per thread.
+API_AVAILABLE(macos(10.5))
 @interface NSAnimationContext : NSObject
 // The completion handler runs on the main thread once every animation added in the group has
 // finished or been cancelled.

@@ -13,8 +13,8 @@ NS_ASSUME_NONNULL_BEGIN
 @protocol NSApplicationDelegate;
 
 typedef NSInteger NSModalResponse API_AVAILABLE(macos(10.9));
-static const NSModalResponse NSModalResponseStop = -1000;
-static const NSModalResponse NSModalResponseAbort = -1001;
+static const NSModalResponse NSModalResponseStop API_AVAILABLE(macos(10.9)) = -1000;
+static const NSModalResponse NSModalResponseAbort API_AVAILABLE(macos(10.9)) = -1001;
 static const NSModalResponse NSModalResponseContinue = -1002;
 static const NSModalResponse NSModalResponseCancel = 0;
 static const NSModalResponse NSModalResponseOK = 1;
@@ -39,9 +39,11 @@ APPKIT_EXTERN NSApplication* _Null_unspecified NSApp;
     API_AVAILABLE(macos(10.6));
 // A request that may be refused.
 - (void)activate API_AVAILABLE(macos(14.0));
-// Deprecated by Apple in favour of -activate, which macOS 13 lacks; with NO it activates only
-// if no other application is active.
-- (void)activateIgnoringOtherApps:(BOOL)ignoreOtherApps;
+// Apple announces its deprecation in favour of -activate without a version yet, so it draws no
+// warning; with NO it activates only if no other application is active.
+- (void)activateIgnoringOtherApps:(BOOL)ignoreOtherApps
+    API_DEPRECATED("This method will be deprecated in a future release. Use NSApp.activate instead.",
+                   macos(10.0, API_TO_BE_DEPRECATED));
 
 - (void)run;
 // Only sets a flag, checked after an event has been dispatched: post an application-defined

@@ -12,8 +12,9 @@ NS_ASSUME_NONNULL_BEGIN
 
 // Both NSNumbers of points.
 // https://developer.apple.com/documentation/foundation/nsattributedstring/key/kern
-APPKIT_EXTERN NSAttributedStringKey const NSKernAttributeName;
+APPKIT_EXTERN NSAttributedStringKey const NSKernAttributeName API_AVAILABLE(macos(10.0));
 // https://developer.apple.com/documentation/foundation/nsattributedstring/key/baselineoffset
-APPKIT_EXTERN NSAttributedStringKey const NSBaselineOffsetAttributeName;
+APPKIT_EXTERN NSAttributedStringKey const NSBaselineOffsetAttributeName
+    API_AVAILABLE(macos(10.0));
 
 NS_ASSUME_NONNULL_END

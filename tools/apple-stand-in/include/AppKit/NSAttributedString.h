@@ -8,8 +8,10 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-APPKIT_EXTERN NSAttributedStringKey const NSFontAttributeName;
-APPKIT_EXTERN NSAttributedStringKey const NSParagraphStyleAttributeName;
-APPKIT_EXTERN NSAttributedStringKey const NSForegroundColorAttributeName;
+APPKIT_EXTERN NSAttributedStringKey const NSFontAttributeName API_AVAILABLE(macos(10.0));
+APPKIT_EXTERN NSAttributedStringKey const NSParagraphStyleAttributeName
+    API_AVAILABLE(macos(10.0));
+APPKIT_EXTERN NSAttributedStringKey const NSForegroundColorAttributeName
+    API_AVAILABLE(macos(10.0));
 
 NS_ASSUME_NONNULL_END

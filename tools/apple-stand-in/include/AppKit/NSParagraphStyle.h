@@ -15,11 +15,13 @@ typedef NS_ENUM(NSInteger, NSLineBreakMode) {
     NSLineBreakByTruncatingHead = 3,
     NSLineBreakByTruncatingTail = 4,
     NSLineBreakByTruncatingMiddle = 5,
-};
+} API_AVAILABLE(macos(10.0));
 
+API_AVAILABLE(macos(10.0))
 @interface NSParagraphStyle : NSObject <NSCopying, NSMutableCopying>
 @end
 
+API_AVAILABLE(macos(10.0))
 @interface NSMutableParagraphStyle : NSParagraphStyle
 @property NSTextAlignment alignment;
 @property NSLineBreakMode lineBreakMode;

@@ -19,6 +19,7 @@ typedef NS_ENUM(NSInteger, NSApplicationActivationPolicy) {
 
 // Only the user's applications are tracked; properties change on the next turn of the main
 // run loop in a common mode.
+API_AVAILABLE(macos(10.6))
 @interface NSRunningApplication : NSObject
 // -1 for an application without a process; may change: compare applications with isEqual:.
 @property(readonly) pid_t processIdentifier;
@@ -29,8 +30,7 @@ typedef NS_ENUM(NSInteger, NSApplicationActivationPolicy) {
 @property(readonly, copy, nullable) NSDate* launchDate;
 - (BOOL)terminate;
 // nil for an unknown process.
-+ (nullable instancetype)runningApplicationWithProcessIdentifier:(pid_t)pid
-    API_AVAILABLE(macos(10.6));
++ (nullable instancetype)runningApplicationWithProcessIdentifier:(pid_t)pid;
 @end
 
 NS_ASSUME_NONNULL_END

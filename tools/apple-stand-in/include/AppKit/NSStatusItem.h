@@ -25,8 +25,8 @@ typedef NS_OPTIONS(NSUInteger, NSStatusItemBehavior) {
 // Customise the item through its button (title, image, target, action).
 @property(readonly, strong, nullable) NSStatusBarButton* button API_AVAILABLE(macos(10.10));
 @property NSStatusItemBehavior behavior API_AVAILABLE(macos(10.12));
-// Named by the document (§3.7, KVO-observable); attributes unconfirmed.
-@property BOOL visible;
+// KVO-observable. The getter is isVisible: [item isVisible], or item.visible.
+@property(getter=isVisible) BOOL visible API_AVAILABLE(macos(10.12));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -13,8 +13,8 @@ typedef NS_OPTIONS(NSInteger, NSStringDrawingOptions) {
     NSStringDrawingUsesLineFragmentOrigin = 1,
     NSStringDrawingUsesFontLeading = 2,
     NSStringDrawingUsesDeviceMetrics = 8,
-    NSStringDrawingTruncatesLastVisibleLine = 32,
-};
+    NSStringDrawingTruncatesLastVisibleLine API_AVAILABLE(macos(10.5)) = 32,
+} API_AVAILABLE(macos(10.0));
 
 @interface NSStringDrawingContext : NSObject
 @end
@@ -23,8 +23,8 @@ typedef NS_OPTIONS(NSInteger, NSStringDrawingOptions) {
 // The context-less drawWithRect:options: and boundingRectWithSize:options: are deprecated and
 // left out, so that a call to them fails the check.
 @interface NSAttributedString (NSStringDrawing)
-- (NSSize)size;
-- (void)drawAtPoint:(NSPoint)point;
+- (NSSize)size API_AVAILABLE(macos(10.0));
+- (void)drawAtPoint:(NSPoint)point API_AVAILABLE(macos(10.0));
 - (NSRect)boundingRectWithSize:(NSSize)size
                        options:(NSStringDrawingOptions)options
                        context:(nullable NSStringDrawingContext*)context

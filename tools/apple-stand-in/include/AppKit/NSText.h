@@ -17,7 +17,7 @@ typedef NS_ENUM(NSInteger, NSTextAlignment) {
     NSTextAlignmentCenter = 2,
     NSTextAlignmentJustified = 3,
     NSTextAlignmentNatural = 4,
-};
+} API_AVAILABLE(macos(10.0));
 #else
 typedef NS_ENUM(NSInteger, NSTextAlignment) {
     NSTextAlignmentLeft = 0,
@@ -25,5 +25,5 @@ typedef NS_ENUM(NSInteger, NSTextAlignment) {
     NSTextAlignmentRight = 2,
     NSTextAlignmentJustified = 3,
     NSTextAlignmentNatural = 4,
-};
+} API_AVAILABLE(macos(10.0));
 #endif

@@ -15,7 +15,7 @@ NS_ASSUME_NONNULL_BEGIN
 typedef NS_ENUM(NSInteger, NSWindowTitleVisibility) {
     NSWindowTitleVisible = 0,
     NSWindowTitleHidden = 1,
-};
+} API_AVAILABLE(macos(10.10));
 
 // https://developer.apple.com/documentation/appkit/nswindow/buttontype
 typedef NS_ENUM(NSUInteger, NSWindowButton) {

@@ -23,15 +23,18 @@ typedef NS_OPTIONS(NSUInteger, NSWindowStyleMask) {
 };
 
 typedef NS_ENUM(NSUInteger, NSBackingStoreType) {
-    NSBackingStoreRetained STAND_IN_DEPRECATED("becomes NSBackingStoreBuffered") = 0,
-    NSBackingStoreNonretained = 1,
+    // Both behave as Buffered since macOS 10.8.
+    NSBackingStoreRetained API_DEPRECATED_WITH_REPLACEMENT("NSBackingStoreBuffered",
+                                                           macos(10.0, 10.13)) = 0,
+    NSBackingStoreNonretained API_DEPRECATED_WITH_REPLACEMENT("NSBackingStoreBuffered",
+                                                              macos(10.0, 10.13)) = 1,
     // The only mode with alpha.
     NSBackingStoreBuffered = 2,
 };
 
 // Choose at most one of each group: {Default, CanJoinAllSpaces, MoveToActiveSpace},
 // {Managed, Transient, Stationary}, {ParticipatesInCycle, IgnoresCycle},
-// {FullScreenPrimary, FullScreenAuxiliary, FullScreenNone}. macOS 10.5+.
+// {FullScreenPrimary, FullScreenAuxiliary, FullScreenNone}.
 typedef NS_OPTIONS(NSUInteger, NSWindowCollectionBehavior) {
     NSWindowCollectionBehaviorDefault = 0,
     // On every Space, like the menu bar.
@@ -45,7 +48,7 @@ typedef NS_OPTIONS(NSUInteger, NSWindowCollectionBehavior) {
     NSWindowCollectionBehaviorFullScreenPrimary = 1 << 7,
     NSWindowCollectionBehaviorFullScreenAuxiliary = 1 << 8,
     NSWindowCollectionBehaviorFullScreenNone = 1 << 9,
-};
+} API_AVAILABLE(macos(10.5));
 
 typedef NS_ENUM(NSInteger, NSWindowAnimationBehavior) {
     NSWindowAnimationBehaviorDefault = 0,
@@ -53,7 +56,7 @@ typedef NS_ENUM(NSInteger, NSWindowAnimationBehavior) {
     NSWindowAnimationBehaviorDocumentWindow = 3,
     NSWindowAnimationBehaviorUtilityWindow = 4,
     NSWindowAnimationBehaviorAlertPanel = 5,
-};
+} API_AVAILABLE(macos(10.7));
 
 typedef NS_OPTIONS(NSUInteger, NSWindowNumberListOptions) {
     NSWindowNumberListAllApplications = 1 << 0,
@@ -67,8 +70,8 @@ static const NSWindowLevel NSFloatingWindowLevel = 3;
 static const NSWindowLevel NSSubmenuWindowLevel = 3;
 static const NSWindowLevel NSTornOffMenuWindowLevel = 3;
 static const NSWindowLevel NSModalPanelWindowLevel = 8;
-STAND_IN_DEPRECATED("deprecated in macOS 10.13")
-static const NSWindowLevel NSDockWindowLevel = 20;
+// Deprecated in macOS 10.13; the message and the first version are unconfirmed.
+static const NSWindowLevel NSDockWindowLevel API_DEPRECATED("", macos(10.0, 10.13)) = 20;
 static const NSWindowLevel NSMainMenuWindowLevel = 24;
 static const NSWindowLevel NSStatusWindowLevel = 25;
 static const NSWindowLevel NSPopUpMenuWindowLevel = 101;

@@ -34,7 +34,8 @@ APPKIT_EXTERN NSNotificationName const NSWorkspaceActiveSpaceDidChangeNotificati
 APPKIT_EXTERN NSNotificationName const NSWorkspaceDidWakeNotification;
 APPKIT_EXTERN NSNotificationName const NSWorkspaceScreensDidSleepNotification
     API_AVAILABLE(macos(10.6));
-APPKIT_EXTERN NSNotificationName const NSWorkspaceScreensDidWakeNotification;
+APPKIT_EXTERN NSNotificationName const NSWorkspaceScreensDidWakeNotification
+    API_AVAILABLE(macos(10.6));
 // Not posted for background-only or LSUIElement applications: observe runningApplications
 // with KVO to see every process.
 APPKIT_EXTERN NSNotificationName const NSWorkspaceDidLaunchApplicationNotification;

@@ -4,16 +4,17 @@
 // tools/apple-stand-in/README.md.
 #pragma once
 
+#include <ColorSync/ColorSyncBase.h>
 #include <CoreFoundation/CFUUID.h>
 
 CF_ASSUME_NONNULL_BEGIN
 CF_EXTERN_C_BEGIN
 
-// Create rule; macOS 10.13+, framework ColorSync (also reached through ApplicationServices).
-// Swift shows an implicitly unwrapped result: test for NULL. Turn it into text with
-// CFUUIDCreateString.
+// Create rule; framework ColorSync (also reached through ApplicationServices). Swift shows an
+// implicitly unwrapped result: test for NULL. Turn it into text with CFUUIDCreateString. Apple's
+// page says macOS 10.13+, its header 10.4, which is what the compiler reads.
 CF_EXPORT CFUUIDRef _Nullable CGDisplayCreateUUIDFromDisplayID(uint32_t displayID)
-    CF_RETURNS_RETAINED API_AVAILABLE(macos(10.13));
+    CF_RETURNS_RETAINED CS_AVAILABLE_STARTING(10.4);
 
 CF_EXTERN_C_END
 CF_ASSUME_NONNULL_END

@@ -4,6 +4,7 @@
 // tools/apple-stand-in/README.md.
 #pragma once
 
+#include <CoreFoundation/CFAvailability.h>
 #include <MacTypes.h>
 #include <os/availability.h>
 #include <stddef.h>

@@ -12,9 +12,11 @@ CF_ASSUME_NONNULL_BEGIN
 CF_EXTERN_C_BEGIN
 
 // https://developer.apple.com/documentation/coregraphics/cgcontext/translateby(x:y:)
-CG_EXTERN void CGContextTranslateCTM(CGContextRef _Nullable c, CGFloat tx, CGFloat ty);
+CG_EXTERN void CGContextTranslateCTM(CGContextRef _Nullable c, CGFloat tx, CGFloat ty)
+    CG_AVAILABLE_STARTING(10.0);
 // https://developer.apple.com/documentation/coregraphics/cgcontext/scaleby(x:y:)
-CG_EXTERN void CGContextScaleCTM(CGContextRef _Nullable c, CGFloat sx, CGFloat sy);
+CG_EXTERN void CGContextScaleCTM(CGContextRef _Nullable c, CGFloat sx, CGFloat sy)
+    CG_AVAILABLE_STARTING(10.0);
 
 CF_EXTERN_C_END
 CF_ASSUME_NONNULL_END

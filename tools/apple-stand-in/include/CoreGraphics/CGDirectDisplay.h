@@ -15,8 +15,8 @@ CF_EXTERN_C_BEGIN
 // does not give its value.
 typedef uint32_t CGDirectDisplayID;
 
-// macOS 10.2+. The display whose global origin is (0, 0), normally the one with the menu bar.
-CG_EXTERN CGDirectDisplayID CGMainDisplayID(void);
+// The display whose global origin is (0, 0), normally the one with the menu bar.
+CG_EXTERN CGDirectDisplayID CGMainDisplayID(void) CG_AVAILABLE_STARTING(10.2);
 
 // Pass NULL for the array to learn the count first. The first entry is the main display.
 CG_EXTERN CGError CGGetActiveDisplayList(uint32_t maxDisplays,
@@ -24,9 +24,9 @@ CG_EXTERN CGError CGGetActiveDisplayList(uint32_t maxDisplays,
                                          uint32_t* _Nullable displayCount);
 
 // Global display space: origin at the top left of the main display, y growing downward.
-CG_EXTERN CGRect CGDisplayBounds(CGDirectDisplayID display);
+CG_EXTERN CGRect CGDisplayBounds(CGDirectDisplayID display) CG_AVAILABLE_STARTING(10.0);
 
-CG_EXTERN CGWindowLevel CGShieldingWindowLevel(void);
+CG_EXTERN CGWindowLevel CGShieldingWindowLevel(void) CG_AVAILABLE_STARTING(10.0);
 
 CF_EXTERN_C_END
 CF_ASSUME_NONNULL_END

@@ -9,8 +9,8 @@
 CF_ASSUME_NONNULL_BEGIN
 CF_EXTERN_C_BEGIN
 
-// macOS 10.2+. A sleeping display still belongs to the desktop but cannot be drawn to.
-CG_EXTERN boolean_t CGDisplayIsAsleep(CGDirectDisplayID display);
+// A sleeping display still belongs to the desktop but cannot be drawn to.
+CG_EXTERN boolean_t CGDisplayIsAsleep(CGDirectDisplayID display) CG_AVAILABLE_STARTING(10.2);
 
 typedef uint32_t CGDisplayChangeSummaryFlags;
 enum : CGDisplayChangeSummaryFlags {

@@ -29,9 +29,9 @@ struct CGRect {
 };
 typedef struct CGRect CGRect;
 
-// macOS 10.5+. True on success; on false `*rect` is not to be used.
+// True on success; on false `*rect` is not to be used.
 CG_EXTERN bool CGRectMakeWithDictionaryRepresentation(CFDictionaryRef _Nullable dict, CGRect* rect)
-    API_AVAILABLE(macos(10.5));
+    CG_AVAILABLE_STARTING(10.5);
 
 CF_EXTERN_C_END
 CF_ASSUME_NONNULL_END

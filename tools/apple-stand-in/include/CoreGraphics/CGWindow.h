@@ -25,30 +25,30 @@ enum : CGWindowListOption {
 
 #define kCGNullWindowID ((CGWindowID)0)
 
-// Copy rule; macOS 10.5+. An array of CFDictionaryRef, one per window, or NULL.
+// Copy rule. An array of CFDictionaryRef, one per window, or NULL.
 CG_EXTERN CFArrayRef _Nullable CGWindowListCopyWindowInfo(CGWindowListOption option,
                                                           CGWindowID relativeToWindow)
-    CF_RETURNS_RETAINED API_AVAILABLE(macos(10.5));
+    CF_RETURNS_RETAINED CG_AVAILABLE_STARTING(10.5);
 
-// Create rule; macOS 10.5+. Each element is the window ID itself in the pointer-sized slot,
+// Create rule. Each element is the window ID itself in the pointer-sized slot,
 // not a CFNumber: read it as (CGWindowID)(uintptr_t)CFArrayGetValueAtIndex(array, i). NULL
 // is possible (as generated bindings declare it; Apple's page shows no mark).
 CG_EXTERN CFArrayRef _Nullable CGWindowListCreate(CGWindowListOption option,
                                                   CGWindowID relativeToWindow) CF_RETURNS_RETAINED
-    API_AVAILABLE(macos(10.5));
+    CG_AVAILABLE_STARTING(10.5);
 
 // Keys of the window dictionaries; the values are Get-rule references into the dictionary.
 // Required keys:
-CG_EXTERN const CFStringRef kCGWindowNumber API_AVAILABLE(macos(10.5));    // CFNumber
-CG_EXTERN const CFStringRef kCGWindowLayer API_AVAILABLE(macos(10.5));     // CFNumber, int
-CG_EXTERN const CFStringRef kCGWindowOwnerPID API_AVAILABLE(macos(10.5));  // CFNumber, int
+CG_EXTERN const CFStringRef kCGWindowNumber CG_AVAILABLE_STARTING(10.5);    // CFNumber
+CG_EXTERN const CFStringRef kCGWindowLayer CG_AVAILABLE_STARTING(10.5);     // CFNumber, int
+CG_EXTERN const CFStringRef kCGWindowOwnerPID CG_AVAILABLE_STARTING(10.5);  // CFNumber, int
 // CFDictionary, for CGRectMakeWithDictionaryRepresentation; top-left origin.
-CG_EXTERN const CFStringRef kCGWindowBounds API_AVAILABLE(macos(10.5));
-CG_EXTERN const CFStringRef kCGWindowAlpha API_AVAILABLE(macos(10.5));  // CFNumber, 0.0-1.0
+CG_EXTERN const CFStringRef kCGWindowBounds CG_AVAILABLE_STARTING(10.5);
+CG_EXTERN const CFStringRef kCGWindowAlpha CG_AVAILABLE_STARTING(10.5);  // CFNumber, 0.0-1.0
 // Optional keys, which may be missing:
-CG_EXTERN const CFStringRef kCGWindowOwnerName API_AVAILABLE(macos(10.5));   // CFString
-CG_EXTERN const CFStringRef kCGWindowName API_AVAILABLE(macos(10.5));        // CFString
-CG_EXTERN const CFStringRef kCGWindowIsOnscreen API_AVAILABLE(macos(10.5));  // CFBoolean
+CG_EXTERN const CFStringRef kCGWindowOwnerName CG_AVAILABLE_STARTING(10.5);   // CFString
+CG_EXTERN const CFStringRef kCGWindowName CG_AVAILABLE_STARTING(10.5);        // CFString
+CG_EXTERN const CFStringRef kCGWindowIsOnscreen CG_AVAILABLE_STARTING(10.5);  // CFBoolean
 
 // `bool` as the generated bindings declare it (an older one says boolean_t; no Apple page was
 // found). First macOS version unconfirmed.

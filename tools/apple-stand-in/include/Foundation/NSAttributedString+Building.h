@@ -18,6 +18,7 @@ NS_ASSUME_NONNULL_BEGIN
 @end
 
 // https://developer.apple.com/documentation/foundation/nsmutableattributedstring
+API_AVAILABLE(macos(10.0))
 @interface NSMutableAttributedString : NSAttributedString
 // https://developer.apple.com/documentation/foundation/nsmutableattributedstring/append(_:)
 - (void)appendAttributedString:(NSAttributedString*)attrString;

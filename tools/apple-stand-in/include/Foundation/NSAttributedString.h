@@ -10,6 +10,7 @@ NS_ASSUME_NONNULL_BEGIN
 
 // The document declares no Foundation method of the class; its drawing and its attribute
 // keys are AppKit's (<AppKit/NSStringDrawing.h>, <AppKit/NSAttributedString.h>).
+API_AVAILABLE(macos(10.0))
 @interface NSAttributedString : NSObject <NSCopying, NSMutableCopying>
 @end
 

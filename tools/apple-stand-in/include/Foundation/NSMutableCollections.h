@@ -21,7 +21,8 @@ NS_ASSUME_NONNULL_BEGIN
 @interface NSMutableDictionary<KeyType, ObjectType> : NSDictionary<KeyType, ObjectType>
 // What the subscript d[key] = value calls:
 // https://developer.apple.com/documentation/foundation/nsmutabledictionary/setobject(_:forkeyedsubscript:)
-- (void)setObject:(nullable ObjectType)obj forKeyedSubscript:(KeyType<NSCopying>)key;
+- (void)setObject:(nullable ObjectType)obj
+    forKeyedSubscript:(KeyType<NSCopying>)key API_AVAILABLE(macos(10.8));
 @end
 
 NS_ASSUME_NONNULL_END

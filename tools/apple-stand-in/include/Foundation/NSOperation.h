@@ -8,10 +8,11 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+API_AVAILABLE(macos(10.5))
 @interface NSOperationQueue : NSObject
 // Named by the document (§4.3) for main-thread delivery of notifications; declaration
 // unconfirmed.
-@property(class, readonly, strong) NSOperationQueue* mainQueue;
+@property(class, readonly, strong) NSOperationQueue* mainQueue API_AVAILABLE(macos(10.6));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -18,7 +18,7 @@ FOUNDATION_EXPORT NSString* NSHomeDirectory(void);
 // copy of an atomic replacement
 // (https://developer.apple.com/documentation/foundation/filemanager/searchpathdirectory/itemreplacementdirectory).
 typedef NS_ENUM(NSUInteger, NSSearchPathDirectory) {
-    NSItemReplacementDirectory = 99,
+    NSItemReplacementDirectory API_AVAILABLE(macos(10.6)) = 99,
 };
 
 // Only the domain the host uses

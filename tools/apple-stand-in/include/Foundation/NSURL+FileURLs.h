@@ -14,7 +14,8 @@ FOUNDATION_EXPORT NSURLResourceKey const NSURLContentModificationDateKey API_AVA
 @interface NSURL (StandInFileURLs)
 // Outside macos-api.md: the URL of the folder the item lies in
 // (https://developer.apple.com/documentation/foundation/nsurl/deletinglastpathcomponent).
-@property(nullable, readonly, copy) NSURL* URLByDeletingLastPathComponent;
+@property(nullable, readonly, copy)
+    NSURL* URLByDeletingLastPathComponent API_AVAILABLE(macos(10.6));
 @end
 
 NS_ASSUME_NONNULL_END

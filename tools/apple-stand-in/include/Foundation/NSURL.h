@@ -19,7 +19,7 @@ FOUNDATION_EXPORT NSURLResourceKey const NSURLIsDirectoryKey;
 // NO, with the error set, on failure.
 - (BOOL)getResourceValue:(out id _Nullable* _Nonnull)value
                   forKey:(NSURLResourceKey)key
-                   error:(NSError**)error;
+                   error:(NSError**)error API_AVAILABLE(macos(10.6));
 @end
 
 NS_ASSUME_NONNULL_END

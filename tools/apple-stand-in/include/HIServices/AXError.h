@@ -6,8 +6,8 @@
 
 #include <CoreFoundation/CFBase.h>
 
-typedef int32_t AXError;
-enum : AXError {
+// Its own type in C++, as AXValueType is: a plain integer does not convert to it.
+typedef CF_ENUM(int32_t, AXError) {
     kAXErrorSuccess = 0,
     kAXErrorFailure = -25200,
     kAXErrorIllegalArgument = -25201,

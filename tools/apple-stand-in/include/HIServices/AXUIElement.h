@@ -17,23 +17,23 @@ typedef const struct CF_BRIDGED_TYPE(id) __AXUIElement* AXUIElementRef;
 typedef UInt32 AXCopyMultipleAttributeOptions;
 enum : AXCopyMultipleAttributeOptions { kAXCopyMultipleAttributeOptionStopOnError = 0x1 };
 
-// macOS 10.4+. True when this process is a trusted accessibility client.
-CF_EXPORT Boolean AXIsProcessTrusted(void) API_AVAILABLE(macos(10.4));
+// True when this process is a trusted accessibility client.
+CF_EXPORT Boolean AXIsProcessTrusted(void) CF_AVAILABLE_MAC(10_4);
 
-// macOS 10.9+. With kAXTrustedCheckOptionPrompt set to kCFBooleanTrue the system asks the
-// user; the prompt is asynchronous and does not change the result.
+// With kAXTrustedCheckOptionPrompt set to kCFBooleanTrue the system asks the user; the prompt
+// is asynchronous and does not change the result.
 CF_EXPORT Boolean AXIsProcessTrustedWithOptions(CFDictionaryRef _Nullable options)
-    API_AVAILABLE(macos(10.9));
-CF_EXPORT const CFStringRef kAXTrustedCheckOptionPrompt API_AVAILABLE(macos(10.9));
+    CF_AVAILABLE_MAC(10_9);
+CF_EXPORT const CFStringRef kAXTrustedCheckOptionPrompt CF_AVAILABLE_MAC(10_9);
 
 // Create rule.
 CF_EXPORT AXUIElementRef AXUIElementCreateApplication(pid_t pid) CF_RETURNS_RETAINED;
 CF_EXPORT AXUIElementRef AXUIElementCreateSystemWide(void) CF_RETURNS_RETAINED;
 
-// macOS 10.4+. On the system-wide element it bounds every AX call this process makes; on any
-// other element only calls made on that very element object. 0 restores the default.
+// On the system-wide element it bounds every AX call this process makes; on any other element
+// only calls made on that very element object. 0 restores the default.
 CF_EXPORT AXError AXUIElementSetMessagingTimeout(AXUIElementRef element, float timeoutInSeconds)
-    API_AVAILABLE(macos(10.4));
+    CF_AVAILABLE_MAC(10_4);
 
 // Copy rule for the out-parameters, on success only. Check CFGetTypeID before casting.
 // The analyser does not follow retained out-parameters of CF type: a leak through one of

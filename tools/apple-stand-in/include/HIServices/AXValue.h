@@ -4,6 +4,7 @@
 // tools/apple-stand-in/README.md.
 #pragma once
 
+#include <AvailabilityMacros.h>
 #include <CoreFoundation/CFBase.h>
 
 CF_ASSUME_NONNULL_BEGIN
@@ -11,11 +12,11 @@ CF_EXTERN_C_BEGIN
 
 typedef const struct CF_BRIDGED_TYPE(id) __AXValue* AXValueRef;
 
-typedef uint32_t AXValueType;
-enum : AXValueType {
+// Its own type in C++: a plain integer does not convert to it.
+typedef CF_ENUM(UInt32, AXValueType) {
     kAXValueTypeIllegal = 0,
-    kAXValueTypeCGPoint = 1,
-    kAXValueTypeCGSize = 2,
+    kAXValueTypeCGPoint CF_ENUM_AVAILABLE_MAC(10_11) = 1,
+    kAXValueTypeCGSize CF_ENUM_AVAILABLE_MAC(10_11) = 2,
     kAXValueTypeCGRect = 3,
     kAXValueTypeCFRange = 4,
     kAXValueTypeAXError = 5,
@@ -24,8 +25,7 @@ enum : AXValueType {
     kAXValueAXErrorType = kAXValueTypeAXError,
 };
 
-// macOS 10.3+.
-CF_EXPORT CFTypeID AXValueGetTypeID(void) API_AVAILABLE(macos(10.3));
+CF_EXPORT CFTypeID AXValueGetTypeID(void) AVAILABLE_MAC_OS_X_VERSION_10_3_AND_LATER;
 CF_EXPORT AXValueType AXValueGetType(AXValueRef value);
 // `valuePtr` points to the struct matching `theType` (CGPoint, CGSize, ...); false on a
 // mismatch.

@@ -21,11 +21,11 @@ typedef NS_ENUM(NSInteger, SMAppServiceStatus) {
 API_AVAILABLE(macos(13.0))
 @interface SMAppService : NSObject
 // Registered, the application launches at later logins.
-@property(class, readonly) SMAppService* mainAppService;
-@property(readonly) SMAppServiceStatus status;
-- (BOOL)registerAndReturnError:(NSError**)error;
+@property(class, readonly) SMAppService* mainAppService API_AVAILABLE(macos(13.0));
+@property(readonly) SMAppServiceStatus status API_AVAILABLE(macos(13.0));
+- (BOOL)registerAndReturnError:(NSError**)error API_AVAILABLE(macos(13.0));
 // Leaves the running application running.
-- (BOOL)unregisterAndReturnError:(NSError**)error;
+- (BOOL)unregisterAndReturnError:(NSError**)error API_AVAILABLE(macos(13.0));
 // Opens the Login Items panel of System Settings; call it once the user has agreed, in the
 // application's own prompt. First macOS version unconfirmed.
 + (void)openSystemSettingsLoginItems;

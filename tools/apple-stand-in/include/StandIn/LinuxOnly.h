@@ -3,7 +3,9 @@
 // Never put this folder on a Mac's include path: see tools/apple-stand-in/README.md.
 //
 // Every stand-in header includes this one, so that the folder refuses to serve a real Apple
-// build and refuses a compile the check does not make.
+// build and refuses a compile the check does not make. The check's own passes for a Mac target
+// undefine __APPLE__, since the C and C++ library headers they read are Linux's; a real Mac
+// build defines it.
 #pragma once
 
 #if defined(__APPLE__)

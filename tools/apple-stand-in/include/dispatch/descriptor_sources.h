@@ -10,7 +10,8 @@
 // Outside macos-api.md: a source that fires while the descriptor (its handle) has data to read
 // (https://developer.apple.com/documentation/dispatch/dispatch_source_type_read). Declared as the
 // signal type is in source.h.
-extern "C" const struct dispatch_source_type_s _dispatch_source_type_read;
+extern "C" const struct dispatch_source_type_s _dispatch_source_type_read
+    API_AVAILABLE(macos(10.6));
 #define DISPATCH_SOURCE_TYPE_READ (&_dispatch_source_type_read)
 
 extern "C" {

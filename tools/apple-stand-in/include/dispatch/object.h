@@ -16,7 +16,7 @@ typedef void (^dispatch_block_t)(void);
 extern "C" {
 
 // New sources start suspended and deliver nothing until resumed.
-void dispatch_resume(dispatch_object_t object);
+void dispatch_resume(dispatch_object_t object) API_AVAILABLE(macos(10.6));
 
 // Named by the document (§7.1) as the calls that do not compile under ARC.
 void dispatch_retain(dispatch_object_t object)

@@ -29,11 +29,12 @@ dispatch_queue_t dispatch_queue_create(const char* _Nullable label,
                                        dispatch_queue_attr_t _Nullable attr)
     OS_OBJECT_RETURNS_RETAINED API_AVAILABLE(macos(10.6));
 
-// macOS 10.10+. `relative_priority` is 0 or a small negative number; otherwise the result is
-// NULL (the document's declaration leaves the result unmarked; its text says so).
+// `relative_priority` is 0 or a small negative number; otherwise the result is NULL (the
+// document's declaration leaves the result unmarked; its text says so). Not returns-retained:
+// an attribute is not an object the caller owns.
 dispatch_queue_attr_t _Nullable dispatch_queue_attr_make_with_qos_class(
     dispatch_queue_attr_t _Nullable attr, dispatch_qos_class_t qos_class,
-    int relative_priority) OS_OBJECT_RETURNS_RETAINED API_AVAILABLE(macos(10.10));
+    int relative_priority) API_AVAILABLE(macos(10.10));
 
 // macOS 10.6+. Returns at once; the queue is kept until the block has run.
 void dispatch_async(dispatch_queue_t queue, dispatch_block_t block) API_AVAILABLE(macos(10.6));

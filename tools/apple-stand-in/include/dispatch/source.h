@@ -14,7 +14,8 @@ OS_OBJECT_DECL_SUBCLASS(dispatch_source, dispatch_object);
 // Outside macos-api.md, which names the type and DISPATCH_SOURCE_TYPE_SIGNAL without their
 // definitions: an opaque descriptor, compared by address.
 typedef const struct dispatch_source_type_s* dispatch_source_type_t;
-extern "C" const struct dispatch_source_type_s _dispatch_source_type_signal;
+extern "C" const struct dispatch_source_type_s _dispatch_source_type_signal
+    API_AVAILABLE(macos(10.6));
 #define DISPATCH_SOURCE_TYPE_SIGNAL (&_dispatch_source_type_signal)
 
 extern "C" {
@@ -25,9 +26,10 @@ extern "C" {
 // cancelling or a __weak capture.
 dispatch_source_t dispatch_source_create(dispatch_source_type_t type, uintptr_t handle,
                                          unsigned long mask, dispatch_queue_t _Nullable queue)
-    OS_OBJECT_RETURNS_RETAINED;
+    OS_OBJECT_RETURNS_RETAINED API_AVAILABLE(macos(10.6));
 void dispatch_source_set_event_handler(dispatch_source_t source,
-                                       dispatch_block_t _Nullable handler);
+                                       dispatch_block_t _Nullable handler)
+    API_AVAILABLE(macos(10.6));
 }
 
 #pragma clang assume_nonnull end

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <objc/NSObjCRuntime.h>
+#include <objc/objc-api.h>
 #include <objc/objc.h>
 
 @class NSString, Protocol;
@@ -39,6 +40,7 @@ typedef struct _NSZone NSZone;
 
 @end
 
+OBJC_AVAILABLE(10.0)
 __attribute__((objc_root_class))
 @interface NSObject<NSObject> {
     Class isa;
