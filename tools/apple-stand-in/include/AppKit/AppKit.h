@@ -5,6 +5,7 @@
 #pragma once
 
 #include <AppKit/AppKitDefines.h>
+#include <AppKit/NSAlert+Window.h>
 #include <AppKit/NSAlert.h>
 #include <AppKit/NSAnimation.h>
 #include <AppKit/NSAnimationContext.h>
