@@ -2,6 +2,8 @@
 
 #import <AppKit/AppKit.h>
 
+#include "platform/mac/mac_main_menu.h"
+
 #include <functional>
 #include <utility>
 
@@ -48,7 +50,10 @@ class MacApplication : public platform::Application {
 public:
     explicit MacApplication(platform::EventLoop& loop) : loop_(loop) {}
 
-    void create() override { [NSApplication sharedApplication]; }
+    void create() override {
+        [NSApplication sharedApplication];
+        installEditMenu();
+    }
 
     void setActivationPolicy(platform::ActivationPolicy policy) override {
         [NSApplication.sharedApplication setActivationPolicy:applePolicy(policy)];

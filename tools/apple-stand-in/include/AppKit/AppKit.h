@@ -9,6 +9,7 @@
 #include <AppKit/NSAlert.h>
 #include <AppKit/NSAnimation.h>
 #include <AppKit/NSAnimationContext.h>
+#include <AppKit/NSApplication+MainMenu.h>
 #include <AppKit/NSApplication.h>
 #include <AppKit/NSAttributedString+MoreKeys.h>
 #include <AppKit/NSAttributedString.h>
