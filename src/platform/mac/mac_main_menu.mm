@@ -26,12 +26,9 @@ NSMenuItem* itemWithSubmenu(NSMenu* submenu) {
 // field being edited.
 NSMenu* editMenu() {
     const EditItem items[] = {
-        {@"Undo", @"undo:", @"z"},
-        {@"Redo", @"redo:", @"Z"},
-        {@"Cut", @"cut:", @"x"},
-        {@"Copy", @"copy:", @"c"},
-        {@"Paste", @"paste:", @"v"},
-        {@"Select All", @"selectAll:", @"a"},
+        {@"Undo", @"undo:", @"z"},   {@"Redo", @"redo:", @"Z"},
+        {@"Cut", @"cut:", @"x"},     {@"Copy", @"copy:", @"c"},
+        {@"Paste", @"paste:", @"v"}, {@"Select All", @"selectAll:", @"a"},
     };
     NSMenu* menu = [[NSMenu alloc] initWithTitle:@"Edit"];
     for (const auto& item : items) {
