@@ -38,6 +38,7 @@ NSWindow* nsWindow(const platform::Rect& contentRect, const AppKitWindowStyle& s
     window.opaque = style.opaque ? YES : NO;
     window.hasShadow = style.hasShadow ? YES : NO;
     window.ignoresMouseEvents = style.ignoresMouseEvents ? YES : NO;
+    window.hidesOnDeactivate = style.hidesOnDeactivate ? YES : NO;
     if (style.hidesTitleBar) {
         window.titleVisibility = NSWindowTitleHidden;
         window.titlebarAppearsTransparent = YES;
