@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/mac/cf_owned.h"
+#include "platform/mac/main_thread.h"
 #include "platform/mac/rules/loop_runs.h"
 
 NS_ASSUME_NONNULL_BEGIN
@@ -56,6 +57,7 @@ public:
     }
 
     void run() override {
+        assertMainThread();
         LoopRuns::Run run = runs_.begin();
         [NSApplication.sharedApplication run];
         if (auto outer = runs_.end(run)) stopAtNextTurn(*outer);
@@ -65,10 +67,12 @@ public:
     // before its loop turns, and forgets a stop: made meanwhile: the stop waits for the next
     // turn, when the loop runs whenever it was asked.
     void stop() override {
+        assertMainThread();
         if (auto run = runs_.stop()) stopAtNextTurn(*run);
     }
 
     void onTerminationRequest(Task task) override {
+        assertMainThread();
         for (int number : {SIGINT, SIGTERM}) {
             // A signal source only watches: ignored, the signal no longer ends the process.
             ::signal(number, SIG_IGN);
@@ -83,6 +87,7 @@ public:
     }
 
     void onOutputClosed(Task task) override {
+        assertMainThread();
         ::signal(SIGPIPE, SIG_IGN);
         // The kernel event queue reports the end of a pipe or socket whose reader has gone with
         // the standard output's write readiness; cleared on each report, it stays quiet while
@@ -132,6 +137,7 @@ protected:
     }
 
     void background(Task task) override {
+        assertMainThread();
         auto open = open_;
         dispatch_async(background_, ^{
           if (open->load()) task();
@@ -161,6 +167,7 @@ private:
 
     std::shared_ptr<platform::Timer> schedule(double interval, bool repeats, double tolerance,
                                               Task task) {
+        assertMainThread();
         // A run-loop timer with an interval of zero fires once.
         auto timer = CFOwned<CFRunLoopTimerRef>::adopt(
             CFRunLoopTimerCreateWithHandler(nullptr, CFAbsoluteTimeGetCurrent() + interval,
