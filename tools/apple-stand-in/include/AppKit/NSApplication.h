@@ -39,8 +39,8 @@ APPKIT_EXTERN NSApplication* _Null_unspecified NSApp;
     API_AVAILABLE(macos(10.6));
 // A request that may be refused.
 - (void)activate API_AVAILABLE(macos(14.0));
-// Deprecated by Apple in favour of -activate, which macOS 13 lacks; with NO it activates only
-// if no other application is active.
+// Apple means to deprecate it in favour of -activate (API_TO_BE_DEPRECATED: no warning at
+// 14.0); with NO it activates only if no other application is active.
 - (void)activateIgnoringOtherApps:(BOOL)ignoreOtherApps;
 
 - (void)run;

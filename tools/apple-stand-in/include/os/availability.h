@@ -14,7 +14,7 @@
 #define API_DEPRECATED(...)
 
 // For what the document calls deprecated and replaces with a call that exists at the host's
-// floor (macOS 13, which `SMAppService` needs), so that using it fails the check. Where the
-// replacement is newer than the floor (`activateIgnoringOtherApps:`, replaced by `activate`
-// in 14.0) the old call stays usable and unmarked.
+// floor (macOS 14.0, the bundle's), so that using it fails the check. What Apple only means to
+// deprecate (`activateIgnoringOtherApps:`, API_TO_BE_DEPRECATED) draws no warning at the floor
+// and stays usable and unmarked.
 #define STAND_IN_DEPRECATED(message) __attribute__((deprecated(message)))
