@@ -25,8 +25,7 @@ TEST(BundleLocation, ABareExecutableHasNoneABundleKeepsItsPath) {
         {"/Applications/Quorvane Lisket.app", std::nullopt, "/Applications/Quorvane Lisket.app"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mac::bundleLocation(c.bundlePath, c.executablePath), c.location)
-            << c.bundlePath;
+        EXPECT_EQ(mac::bundleLocation(c.bundlePath, c.executablePath), c.location) << c.bundlePath;
 }
 
 }  // namespace

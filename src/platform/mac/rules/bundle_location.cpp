@@ -21,8 +21,7 @@ std::string folderOf(const std::string& path) {
 
 std::optional<std::string> bundleLocation(const std::string& bundlePath,
                                           const std::optional<std::string>& executablePath) {
-    if (executablePath &&
-        folderOf(*executablePath) == withoutTrailingSlashes(bundlePath))
+    if (executablePath && folderOf(*executablePath) == withoutTrailingSlashes(bundlePath))
         return std::nullopt;
     return bundlePath;
 }
