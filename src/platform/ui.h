@@ -143,6 +143,9 @@ struct WindowSettings {
     bool releasedWhenClosed = false;
     bool ignoresMouseEvents = true;
     std::uint64_t collectionBehavior = 0;
+    // Hidden while another application is active. A panel's default on the platform; an
+    // accessory application has no Dock icon to bring it back with.
+    bool hidesOnDeactivate = false;
 };
 
 // A window of the program's own. Frames are in screen coordinates: bottom-left origin, y up.

@@ -4,6 +4,7 @@
 
 #import <ApplicationServices/ApplicationServices.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,17 @@ public:
     explicit MacAXElement(CFOwned<AXUIElementRef> element) : element_(std::move(element)) {}
     AXUIElementRef get() const { return element_.get(); }
 
+    // How long a request to this element object waits for its application, which the platform
+    // does not tell: 0 while it waits as long as the process's global timeout (about 6 s).
+    float messagingTimeout() const { return timeout_.load(); }
+    void setMessagingTimeout(float seconds) const {
+        timeout_.store(seconds);
+        AXUIElementSetMessagingTimeout(element_.get(), seconds);
+    }
+
 private:
     CFOwned<AXUIElementRef> element_;
+    mutable std::atomic<float> timeout_{0};
 };
 
 // The element's reference when this host made it; null for any other element.

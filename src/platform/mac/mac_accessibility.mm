@@ -4,6 +4,7 @@
 #import <Foundation/Foundation.h>
 
 #include "platform/mac/cf_values.h"
+#include "platform/mac/rules/elements_in_value.h"
 
 namespace mac {
 
@@ -29,25 +30,35 @@ public:
         return std::make_shared<MacAXElement>(std::move(element));
     }
 
+    // 0 or less: back to the process's global timeout, as 0 is on the platform.
     void setMessagingTimeout(const platform::AXElementRef& element, double seconds) override {
-        // On this element object only: elements read through it keep the global timeout.
-        if (AXUIElementRef made = axUIElementOf(element))
-            AXUIElementSetMessagingTimeout(made, static_cast<float>(seconds));
+        if (const auto* made = dynamic_cast<const MacAXElement*>(element.get()))
+            made->setMessagingTimeout(seconds > 0 ? static_cast<float>(seconds) : 0);
     }
 
     platform::AXResult copyAttributeValue(const platform::AXElementRef& element,
                                           const std::string& attribute) override {
         @autoreleasepool {
-            AXUIElementRef made = axUIElementOf(element);
+            const auto* made = dynamic_cast<const MacAXElement*>(element.get());
             NSString* name = [NSString stringWithUTF8String:attribute.c_str()];
             // What HIServices answers for an element or attribute it cannot take.
             if (!made || !name) return {kAXErrorIllegalArgument, std::nullopt};
             CFTypeRef value = nullptr;
-            AXError error = AXUIElementCopyAttributeValue(made, (__bridge CFStringRef)name, &value);
+            AXError error =
+                AXUIElementCopyAttributeValue(made->get(), (__bridge CFStringRef)name, &value);
             if (error != kAXErrorSuccess) return {error, std::nullopt};
             auto owned = CFOwned<CFTypeRef>::adopt(value);
             if (!owned) return {error, std::nullopt};
-            return {error, valueOf(owned.get())};
+            platform::Value answer = valueOf(owned.get());
+            // A timeout set on one element object does not carry to the new objects read
+            // through it, which would each wait the global timeout on a busy application: they
+            // take this one's, so that a whole tree read below a bounded element is bounded.
+            if (float timeout = made->messagingTimeout(); timeout > 0) {
+                for (const auto& read : elementsIn(answer))
+                    if (const auto* child = dynamic_cast<const MacAXElement*>(read.get()))
+                        child->setMessagingTimeout(timeout);
+            }
+            return {error, answer};
         }
     }
 };

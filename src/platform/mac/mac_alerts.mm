@@ -18,6 +18,10 @@ platform::AlertResponse runAlert(const platform::Alert& alert) {
         shown.showsSuppressionButton = YES;
         shown.suppressionButton.title = nsString(*alert.suppressionTitle);
     }
+    // Laid out now, then in front even when the application could not be activated, so the
+    // modal loop never waits behind another application's windows.
+    [shown layout];
+    [shown.window orderFrontRegardless];
     platform::AlertResponse response;
     response.button = static_cast<int>([shown runModal]);
     response.suppressed =

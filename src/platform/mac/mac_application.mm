@@ -2,6 +2,8 @@
 
 #import <AppKit/AppKit.h>
 
+#include "platform/mac/mac_main_menu.h"
+
 #include <functional>
 #include <utility>
 
@@ -48,19 +50,21 @@ class MacApplication : public platform::Application {
 public:
     explicit MacApplication(platform::EventLoop& loop) : loop_(loop) {}
 
-    void create() override { [NSApplication sharedApplication]; }
+    void create() override {
+        [NSApplication sharedApplication];
+        installEditMenu();
+    }
 
     void setActivationPolicy(platform::ActivationPolicy policy) override {
         [NSApplication.sharedApplication setActivationPolicy:applePolicy(policy)];
     }
 
     void activateIgnoringOtherApps() override {
-        // From macOS 14 activation is a request the system weighs, and the older call is
-        // deprecated there.
-        if (@available(macOS 14.0, *))
-            [NSApplication.sharedApplication activate];
-        else
-            [NSApplication.sharedApplication activateIgnoringOtherApps:YES];
+        // -activate is only a request from macOS 14 on, refused while another application is
+        // frontmost, as one always is when an action comes from the status menu. Apple means to
+        // deprecate this call; the dialogs are also ordered front regardless of activation
+        // (mac_windows.mm, mac_alerts.mm), the step that must outlive it.
+        [NSApplication.sharedApplication activateIgnoringOtherApps:YES];
     }
 
     void run(std::function<void()> didFinishLaunching) override {

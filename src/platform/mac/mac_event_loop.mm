@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/mac/cf_owned.h"
+#include "platform/mac/main_thread.h"
+#include "platform/mac/rules/loop_runs.h"
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -54,27 +56,23 @@ public:
                       });
     }
 
-    void run() override { [NSApplication.sharedApplication run]; }
+    void run() override {
+        assertMainThread();
+        LoopRuns::Run run = runs_.begin();
+        [NSApplication.sharedApplication run];
+        if (auto outer = runs_.end(run)) stopAtNextTurn(*outer);
+    }
 
+    // -[NSApplication run] finishes the launch (applicationDidFinishLaunching: comes from there)
+    // before its loop turns, and forgets a stop: made meanwhile: the stop waits for the next
+    // turn, when the loop runs whenever it was asked.
     void stop() override {
-        NSApplication* application = NSApp;
-        if (!application || !application.running) return;
-        // stop: only marks the innermost loop, which looks at the mark after it has handled an
-        // event: one is posted so that it does so even when nothing else happens.
-        [application stop:nil];
-        NSEvent* wake = [NSEvent otherEventWithType:NSEventTypeApplicationDefined
-                                           location:NSPoint {}
-                                      modifierFlags:0
-                                          timestamp:0
-                                       windowNumber:0
-                                            context:nil
-                                            subtype:0
-                                              data1:0
-                                              data2:0];
-        if (wake) [application postEvent:wake atStart:YES];
+        assertMainThread();
+        if (auto run = runs_.stop()) stopAtNextTurn(*run);
     }
 
     void onTerminationRequest(Task task) override {
+        assertMainThread();
         for (int number : {SIGINT, SIGTERM}) {
             // A signal source only watches: ignored, the signal no longer ends the process.
             ::signal(number, SIG_IGN);
@@ -89,6 +87,7 @@ public:
     }
 
     void onOutputClosed(Task task) override {
+        assertMainThread();
         ::signal(SIGPIPE, SIG_IGN);
         // The kernel event queue reports the end of a pipe or socket whose reader has gone with
         // the standard output's write readiness; cleared on each report, it stays quiet while
@@ -138,6 +137,7 @@ protected:
     }
 
     void background(Task task) override {
+        assertMainThread();
         auto open = open_;
         dispatch_async(background_, ^{
           if (open->load()) task();
@@ -145,8 +145,29 @@ protected:
     }
 
 private:
+    void stopAtNextTurn(LoopRuns::Run run) {
+        post([this, run] {
+            if (!runs_.isInnermost(run)) return;
+            // stop: only marks the innermost loop, which looks at the mark after it has handled
+            // an event: one is posted so that it does so even when nothing else happens.
+            NSApplication* application = NSApplication.sharedApplication;
+            [application stop:nil];
+            NSEvent* wake = [NSEvent otherEventWithType:NSEventTypeApplicationDefined
+                                               location:NSPoint {}
+                                          modifierFlags:0
+                                              timestamp:0
+                                           windowNumber:0
+                                                context:nil
+                                                subtype:0
+                                                  data1:0
+                                                  data2:0];
+            if (wake) [application postEvent:wake atStart:YES];
+        });
+    }
+
     std::shared_ptr<platform::Timer> schedule(double interval, bool repeats, double tolerance,
                                               Task task) {
+        assertMainThread();
         // A run-loop timer with an interval of zero fires once.
         auto timer = CFOwned<CFRunLoopTimerRef>::adopt(
             CFRunLoopTimerCreateWithHandler(nullptr, CFAbsoluteTimeGetCurrent() + interval,
@@ -173,6 +194,8 @@ private:
     // Timers that may still fire, invalidated with the loop; main thread only.
     std::vector<std::shared_ptr<RunLoopTimer>> timers_;
     std::vector<dispatch_source_t> sources_;
+    // The runs of NSApplication's loop under run(), and the stops due for them; main thread only.
+    LoopRuns runs_;
 };
 
 }  // namespace

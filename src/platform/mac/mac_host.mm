@@ -20,6 +20,7 @@
 #include "platform/mac/mac_ui.h"
 #include "platform/mac/mac_window_server.h"
 #include "platform/mac/mac_workspace.h"
+#include "platform/mac/main_thread.h"
 
 namespace mac {
 
@@ -38,6 +39,22 @@ public:
 private:
     std::once_flag once_;
     std::unique_ptr<Service> service_;
+};
+
+// A service of the main thread only. Work elsewhere reaches no such service, as platform::Host
+// says, and every use of one starts here, so a debug build stops at the first call from another
+// thread. Its AppKit objects (windows, images) Apple's Main Thread Checker watches.
+template <typename Service>
+class MainThreadService {
+public:
+    template <typename Make>
+    Service& get(Make make) {
+        assertMainThread();
+        return service_.get(make);
+    }
+
+private:
+    MadeOnce<Service> service_;
 };
 
 class MacHost final : public platform::Host {
@@ -80,26 +97,28 @@ public:
 private:
     // Declared in the order they may depend on each other, so that they go in the reverse: the
     // application runs through the event loop, and observers and timers end before the loop.
+    // The event loop's hand-offs, the workspace's reads, the clock and accessibility serve
+    // other threads as well, and check their own calls where they must.
     MadeOnce<platform::EventLoop> eventLoop_;
-    MadeOnce<platform::Application> application_;
+    MainThreadService<platform::Application> application_;
     MadeOnce<platform::Clock> clock_;
-    MadeOnce<platform::ProcessInfo> processInfo_;
-    MadeOnce<platform::UserDefaults> defaults_;
-    MadeOnce<platform::FileSystem> files_;
-    MadeOnce<platform::WindowServer> windowServer_;
+    MainThreadService<platform::ProcessInfo> processInfo_;
+    MainThreadService<platform::UserDefaults> defaults_;
+    MainThreadService<platform::FileSystem> files_;
+    MainThreadService<platform::WindowServer> windowServer_;
     MadeOnce<platform::Accessibility> accessibility_;
     MadeOnce<platform::Workspace> workspace_;
-    MadeOnce<platform::Screens> screens_;
-    MadeOnce<platform::LoginItem> loginItem_;
-    MadeOnce<platform::Drawing> drawing_;
-    MadeOnce<platform::UI> ui_;
-    MadeOnce<platform::ProcessLauncher> processLauncher_;
-    MadeOnce<platform::Trash> trash_;
-    MadeOnce<platform::ResourceValues> resourceValues_;
-    MadeOnce<platform::Security> security_;
-    MadeOnce<platform::NotificationCenter> workspaceNotifications_;
-    MadeOnce<platform::NotificationCenter> applicationNotifications_;
-    MadeOnce<platform::NotificationCenter> distributedNotifications_;
+    MainThreadService<platform::Screens> screens_;
+    MainThreadService<platform::LoginItem> loginItem_;
+    MainThreadService<platform::Drawing> drawing_;
+    MainThreadService<platform::UI> ui_;
+    MainThreadService<platform::ProcessLauncher> processLauncher_;
+    MainThreadService<platform::Trash> trash_;
+    MainThreadService<platform::ResourceValues> resourceValues_;
+    MainThreadService<platform::Security> security_;
+    MainThreadService<platform::NotificationCenter> workspaceNotifications_;
+    MainThreadService<platform::NotificationCenter> applicationNotifications_;
+    MainThreadService<platform::NotificationCenter> distributedNotifications_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #import <Foundation/Foundation.h>
 
 #include "platform/mac/cf_values.h"
+#include "platform/mac/rules/bundle_location.h"
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -29,10 +30,13 @@ public:
         return textOf(NSBundle.mainBundle.executablePath);
     }
 
-    // A bare executable has a main bundle too: the folder it lies in. Whether that is an
-    // application is the program's to tell, by the folder's name.
+    // A bare executable has a main bundle too, the folder it lies in, which is no bundle of
+    // the program's.
     std::optional<std::string> bundlePath() override {
-        return textOf(NSBundle.mainBundle.bundlePath);
+        NSBundle* bundle = NSBundle.mainBundle;
+        auto path = textOf(bundle.bundlePath);
+        if (!path) return std::nullopt;
+        return bundleLocation(*path, textOf(bundle.executablePath));
     }
 
     std::optional<std::string> bundleIdentifier() override {

@@ -37,6 +37,7 @@ NSWindow* nsWindow(const platform::Rect& contentRect, const AppKitWindowStyle& s
     window.opaque = style.opaque ? YES : NO;
     window.hasShadow = style.hasShadow ? YES : NO;
     window.ignoresMouseEvents = style.ignoresMouseEvents ? YES : NO;
+    window.hidesOnDeactivate = style.hidesOnDeactivate ? YES : NO;
     if (style.hidesTitleBar) {
         window.titleVisibility = NSWindowTitleHidden;
         window.titlebarAppearsTransparent = YES;
@@ -120,6 +121,9 @@ std::shared_ptr<platform::Window> makeWindow(const platform::Rect& contentRect,
 int runModal(platform::Window& window) {
     auto* shown = dynamic_cast<AppKitWindow*>(&window);
     if (!shown) return platform::kModalResponseAbort;
+    // In front even when the application could not be activated, so no modal loop waits behind
+    // another application's windows.
+    [shown->window() orderFrontRegardless];
     return static_cast<int>([NSApplication.sharedApplication runModalForWindow:shown->window()]);
 }
 

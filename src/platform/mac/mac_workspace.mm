@@ -3,6 +3,7 @@
 #import <AppKit/AppKit.h>
 
 #include "platform/mac/cf_values.h"
+#include "platform/mac/main_thread.h"
 
 namespace mac {
 
@@ -44,6 +45,7 @@ public:
     }
 
     void terminateApplication(std::int32_t pid) override {
+        assertMainThread();
         // Asks, as the application's own Quit would; whether it quits is the application's.
         if (NSRunningApplication* application =
                 [NSRunningApplication runningApplicationWithProcessIdentifier:pid])

@@ -79,7 +79,8 @@ TEST_F(OverlayWindows, GoIntoThePrivateSpaceWhenThereIsOne) {
                                   {"hasShadow", json(false)},
                                   {"animationBehavior", json("none")},
                                   {"releasedWhenClosed", json(false)},
-                                  {"ignoresMouseEvents", json(true)}})
+                                  {"ignoresMouseEvents", json(true)},
+                                  {"hidesOnDeactivate", json(false)}})
             EXPECT_EQ(window[key], value) << key;
         EXPECT_GT(window["number"].get<std::int64_t>(), 0);
     }

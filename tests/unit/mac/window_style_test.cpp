@@ -1,5 +1,6 @@
 // Every window setting reaches AppKit as Apple numbers it: overlays borderless and buffered with
-// no animation, the rename panel titled with full-size content, and every window buffered.
+// no animation, the rename panel titled with full-size content and, though a panel, not hidden
+// while another application is active, and every window buffered.
 #include "platform/mac/rules/window_style.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ platform::WindowSettings oddOne() {
     settings.level = kCGStatusWindowLevel;
     settings.releasedWhenClosed = true;
     settings.collectionBehavior = canJoinAllSpaces | stationary;
+    settings.hidesOnDeactivate = true;
     return settings;
 }
 
@@ -76,7 +78,8 @@ TEST(WindowStyle, EverySettingInAppKitsNumbers) {
           .hasShadow = false,
           .ignoresMouseEvents = true,
           .releasedWhenClosed = false,
-          .hidesTitleBar = false}},
+          .hidesTitleBar = false,
+          .hidesOnDeactivate = false}},
         {"rename panel",
          renamePanel(),
          {.panel = true,
@@ -91,7 +94,8 @@ TEST(WindowStyle, EverySettingInAppKitsNumbers) {
           .hasShadow = true,
           .ignoresMouseEvents = false,
           .releasedWhenClosed = false,
-          .hidesTitleBar = true}},
+          .hidesTitleBar = true,
+          .hidesOnDeactivate = false}},
         // Nonretained is made buffered (Apple deprecated it, and it has behaved as buffered since
         // macOS 10.8); released when closed stays off: ARC owns the window.
         {"nonretained, deferred, released when closed",
@@ -108,7 +112,8 @@ TEST(WindowStyle, EverySettingInAppKitsNumbers) {
           .hasShadow = false,
           .ignoresMouseEvents = true,
           .releasedWhenClosed = false,
-          .hidesTitleBar = false}},
+          .hidesTitleBar = false,
+          .hidesOnDeactivate = true}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mac::appKitWindowStyleOf(c.settings), c.expected) << c.name;

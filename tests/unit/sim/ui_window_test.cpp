@@ -57,7 +57,8 @@ TEST_F(UIWindowTest, StateListsEveryWindowWithItsSettings) {
                                 {"hasShadow", false},
                                 {"animationBehavior", "default"},
                                 {"releasedWhenClosed", false},
-                                {"ignoresMouseEvents", true}}));
+                                {"ignoresMouseEvents", true},
+                                {"hidesOnDeactivate", false}}));
     EXPECT_EQ(windows[1]["visible"], false);
 
     second.reset();
@@ -69,13 +70,15 @@ TEST_F(UIWindowTest, ADeferredWindowHasANumberOnlyOnceShown) {
     auto window = ui().makeWindow({0, 0, 10, 10}, {.deferred = true,
                                                    .clearBackground = true,
                                                    .animation = platform::WindowAnimation::none,
-                                                   .releasedWhenClosed = true});
+                                                   .releasedWhenClosed = true,
+                                                   .hidesOnDeactivate = true});
     EXPECT_LE(window->windowNumber(), 0);
     auto entry = state()["windows"][0];
     EXPECT_EQ(entry["deferred"], true);
     EXPECT_EQ(entry["backgroundColor"], "clear");
     EXPECT_EQ(entry["animationBehavior"], "none");
     EXPECT_EQ(entry["releasedWhenClosed"], true);
+    EXPECT_EQ(entry["hidesOnDeactivate"], true);
     window->orderFrontRegardless();
     EXPECT_EQ(window->windowNumber(), state()["windows"][0]["number"]);
     window->orderOut();

@@ -25,6 +25,7 @@ AppKitWindowStyle appKitWindowStyleOf(const platform::WindowSettings& settings) 
     style.opaque = settings.opaque;
     style.hasShadow = settings.hasShadow;
     style.ignoresMouseEvents = settings.ignoresMouseEvents;
+    style.hidesOnDeactivate = settings.hidesOnDeactivate;
     // Never, whatever was asked: the host's references own the window (ARC), and a window that
     // also released itself when closed would be released once too often.
     style.releasedWhenClosed = false;

@@ -29,6 +29,9 @@ struct AppKitWindowStyle {
     // A titled panel shows neither its title nor its title bar nor the close, minimise and zoom
     // buttons: its content fills it and its own buttons are the only way out.
     bool hidesTitleBar = false;
+    // Set on every window, so that a panel, whose default is to hide, stays up while another
+    // application is active.
+    bool hidesOnDeactivate = false;
 
     friend bool operator==(const AppKitWindowStyle&, const AppKitWindowStyle&) = default;
 };

@@ -111,7 +111,8 @@ nlohmann::json SimWindow::stateEntry(bool isPrivate) {
         {"animationBehavior",
          settings_.animation == platform::WindowAnimation::none ? "none" : "default"},
         {"releasedWhenClosed", settings_.releasedWhenClosed},
-        {"ignoresMouseEvents", settings_.ignoresMouseEvents}};
+        {"ignoresMouseEvents", settings_.ignoresMouseEvents},
+        {"hidesOnDeactivate", settings_.hidesOnDeactivate}};
     if (!contentView_) return entry;
     std::weak_ptr<SimWindow> self = weak_from_this();
     for (auto* view : viewsInTreeOrder(*contentView_)) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <AppKit/AppKitDefines.h>
+#include <AppKit/NSAlert+Window.h>
 #include <AppKit/NSAlert.h>
 #include <AppKit/NSAnimation.h>
 #include <AppKit/NSAnimationContext.h>
+#include <AppKit/NSApplication+MainMenu.h>
 #include <AppKit/NSApplication.h>
 #include <AppKit/NSAttributedString+MoreKeys.h>
 #include <AppKit/NSAttributedString.h>

@@ -30,6 +30,7 @@
 #include <Foundation/NSOperation.h>
 #include <Foundation/NSPathUtilities.h>
 #include <Foundation/NSProcessInfo.h>
+#include <Foundation/NSSelectorFromString.h>
 #include <Foundation/NSString.h>
 #include <Foundation/NSURL+FileURLs.h>
 #include <Foundation/NSURL+Making.h>

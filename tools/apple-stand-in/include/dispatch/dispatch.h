@@ -5,6 +5,7 @@
 #pragma once
 
 #include <dispatch/descriptor_sources.h>
+#include <dispatch/dispatch_assert_queue.h>
 #include <dispatch/dispatch_sync.h>
 #include <dispatch/object.h>
 #include <dispatch/queue.h>
