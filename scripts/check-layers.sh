@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Dependencies point down: the subsystems below the application shell never include it, and no
-# portable code includes a host. Fails, naming each offending line, when one does.
+# Dependencies point down: the subsystems below the application shell never include it, no
+# portable code includes a host, and the host conformance suite sees only the seam. Fails,
+# naming each offending line, when one does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,9 @@ check() {
 
 check "src/labels src/legacy src/menubar src/store src/model" "app/|platform/sim/|platform/mac/"
 check "src/app src/platform/*.h src/platform/*.cpp" "platform/sim/|platform/mac/"
+# The conformance suite drives a host through the seam alone; only a host's own folder under
+# tests/host knows it.
+check "tests/host/*.h tests/host/*.cpp" "platform/[a-z0-9_]+/"
 
 if [ "$found" -ne 0 ]; then
   echo "check-layers: the lines above include upward (into app/) or into a host" >&2

@@ -27,6 +27,7 @@ public:
     virtual ~UserDefaults() = default;
 
     virtual std::optional<Value> object(const std::string& key) = 0;
+    // Null removes the key.
     virtual void set(const std::string& key, const Value& value) = 0;
     // Absent when the domain does not exist.
     virtual std::optional<Value::Dictionary> persistentDomain(const std::string& name) = 0;

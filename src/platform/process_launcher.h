@@ -13,14 +13,17 @@ struct LaunchError {
 
 // A process that was waited for: how it ended, or why it never started.
 struct TaskResult {
-    std::optional<int> terminationStatus;  // absent when it could not be started
+    // The exit status of a process that exited, the number of the signal that ended one that did
+    // not (so a tool killed part way never reads as a success); absent when it could not be
+    // started.
+    std::optional<int> terminationStatus;
     std::optional<LaunchError> launchError;
 
     bool exitedCleanly() const { return terminationStatus == 0; }
 };
 
-// Starts other programs (the system's tools), as tasks with an executable and arguments. Main
-// thread only.
+// Starts other programs (the system's tools), as tasks with an executable and arguments. The
+// arguments reach the program as they are given, never through a shell. Main thread only.
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
