@@ -12,6 +12,17 @@ nlohmann::json rectJson(const platform::Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// How the state names one of the window's views: the kind of standard control it is, or "view"
+// for the program's own.
+const char* kindOf(const platform::View& view) {
+    if (dynamic_cast<const platform::TextField*>(&view)) return "textField";
+    if (dynamic_cast<const platform::Button*>(&view)) return "button";
+    if (dynamic_cast<const platform::Label*>(&view)) return "label";
+    if (dynamic_cast<const platform::ImageView*>(&view)) return "imageView";
+    if (dynamic_cast<const platform::StackView*>(&view)) return "stackView";
+    return "view";
+}
+
 }  // namespace
 
 SimWindow::SimWindow(std::int64_t number, platform::Rect frame,
@@ -92,6 +103,11 @@ void SimWindow::center() {
     changed();
 }
 
+void SimWindow::setInitialFirstResponder(std::shared_ptr<platform::View> view) {
+    initialFirstResponder_ = std::move(view);
+    changed();
+}
+
 nlohmann::json SimWindow::stateEntry(bool isPrivate) {
     nlohmann::json entry{
         {"number", number_},
@@ -111,11 +127,14 @@ nlohmann::json SimWindow::stateEntry(bool isPrivate) {
         {"animationBehavior",
          settings_.animation == platform::WindowAnimation::none ? "none" : "default"},
         {"releasedWhenClosed", settings_.releasedWhenClosed},
-        {"ignoresMouseEvents", settings_.ignoresMouseEvents}};
+        {"ignoresMouseEvents", settings_.ignoresMouseEvents},
+        {"initialFirstResponder", nullptr}};
     if (!contentView_) return entry;
     std::weak_ptr<SimWindow> self = weak_from_this();
     for (auto* view : viewsInTreeOrder(*contentView_)) {
         view->showIn(self);
+        // Only one of the window's own views can have its keyboard focus.
+        if (view == initialFirstResponder_.get()) entry["initialFirstResponder"] = kindOf(*view);
         auto* content = dynamic_cast<const platform::DescribedContent*>(view);
         if (!content) continue;
         auto described = content->contentDescription();

@@ -40,6 +40,7 @@ public:
     void setContentView(std::shared_ptr<platform::View> view) override;
     std::shared_ptr<platform::View> contentView() const override { return contentView_; }
     void center() override;
+    void setInitialFirstResponder(std::shared_ptr<platform::View> view) override;
     // A view of the window changed what it shows.
     void viewNeedsDisplay(platform::View& view) override;
 
@@ -66,6 +67,7 @@ private:
     bool pictureStale_ = false;
     double alpha_ = 1;
     std::shared_ptr<platform::View> contentView_;
+    std::shared_ptr<platform::View> initialFirstResponder_;
 };
 
 }  // namespace sim
