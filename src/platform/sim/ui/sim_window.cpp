@@ -48,7 +48,13 @@ void SimWindow::paintPicture() {
     if (auto list = list_.lock()) list->paint(*this);
 }
 
+void SimWindow::recordCall(const char* call) {
+    if (auto list = list_.lock())
+        list->recordEvent("windowCall", {{"window", number_}, {"call", call}});
+}
+
 void SimWindow::setFrame(const platform::Rect& frame, bool) {
+    recordCall("setFrame");
     bool resized = frame.width != frame_.width || frame.height != frame_.height;
     frame_ = frame;
     if (!resized) {
@@ -60,6 +66,7 @@ void SimWindow::setFrame(const platform::Rect& frame, bool) {
 }
 
 void SimWindow::orderFrontRegardless() {
+    recordCall("orderFrontRegardless");
     visible_ = true;
     shown_ = true;
     if (pictureStale_) paintPicture();
@@ -67,11 +74,13 @@ void SimWindow::orderFrontRegardless() {
 }
 
 void SimWindow::orderOut() {
+    recordCall("orderOut");
     visible_ = false;
     changed();
 }
 
 void SimWindow::setAlpha(double alpha) {
+    recordCall("setAlpha");
     alpha_ = alpha;
     changed();
 }
@@ -81,15 +90,18 @@ void SimWindow::animateAlpha(double to, double duration) {
         list->recordEvent(
             "animateAlpha",
             {{"window", number_}, {"from", alpha_}, {"to", to}, {"duration", duration}});
-    setAlpha(to);
+    alpha_ = to;
+    changed();
 }
 
 void SimWindow::setCollectionBehavior(std::uint64_t behaviour) {
+    recordCall("setCollectionBehavior");
     settings_.collectionBehavior = behaviour;
     changed();
 }
 
 void SimWindow::setContentView(std::shared_ptr<platform::View> view) {
+    recordCall("setContentView");
     contentView_ = std::move(view);
     contentChanged();
 }
@@ -99,11 +111,13 @@ void SimWindow::viewNeedsDisplay(platform::View&) {
 }
 
 void SimWindow::center() {
+    recordCall("center");
     if (auto list = list_.lock()) frame_ = list->centred(frame_);
     changed();
 }
 
 void SimWindow::setInitialFirstResponder(std::shared_ptr<platform::View> view) {
+    recordCall("setInitialFirstResponder");
     initialFirstResponder_ = std::move(view);
     changed();
 }
