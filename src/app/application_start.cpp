@@ -2,6 +2,7 @@
 
 #include "app/app_delegate.h"
 #include "app/diag.h"
+#include "app/single_instance.h"
 #include "legacy/legacy.h"
 #include "store/store.h"
 
@@ -9,16 +10,13 @@ namespace app {
 
 namespace {
 
-// One instance runs at a time: the one that started first, by the workspace's start order
-// (platform::inStartOrder), whatever order the platform lists them in. This process asks once
-// its own application exists, so two instances started at the same moment each see the other
-// and agree on which one came first.
-bool anEarlierInstanceRuns(platform::Host& host) {
+// This process asks once its own application exists, so two instances started at the same
+// moment each see the other.
+bool anotherInstanceRuns(platform::Host& host) {
     auto identifier = host.processInfo().bundleIdentifier();
     if (!identifier) return false;
-    auto running = host.workspace().runningApplications(*identifier);
-    return !running.empty() &&
-           running.front().processIdentifier != host.processInfo().processIdentifier();
+    return anotherInstanceCameFirst(host.workspace().runningApplications(*identifier),
+                                    host.processInfo().processIdentifier());
 }
 
 }  // namespace
@@ -26,7 +24,7 @@ bool anEarlierInstanceRuns(platform::Host& host) {
 int startApplication(platform::Host& host, bool trace) {
     auto& application = host.application();
     application.create();
-    if (anEarlierInstanceRuns(host)) return 0;
+    if (anotherInstanceRuns(host)) return 0;
     // The delegate and what it works with live as long as the process: run() does not return
     // once the application terminates, so nothing is left for their destructors to do.
     store::Store store(host);

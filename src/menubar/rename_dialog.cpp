@@ -169,6 +169,8 @@ bool RenameBox::run(platform::Host& host, const std::string& title, const std::s
     panel->setContentView(content);
     panel->setFrame({0, 0, content->frame.width, content->frame.height}, false);
     panel->center();
+    // Typing starts in the name field.
+    panel->setInitialFirstResponder(field);
     ui.runModal(*panel);
     panel->orderOut();
     return target->saved;

@@ -61,9 +61,11 @@ double leadingNumber(std::string_view text) {
     return number.fail() ? 0 : result;
 }
 
-bool leadingWholeNumberIsNotZero(std::string_view text) {
+// Whether the leading whole number is not zero; absent when the text does not start with one.
+std::optional<bool> leadingWholeNumberIsNotZero(std::string_view text) {
     text = skipLeadingSpace(text);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty() || !isDigit(text.front())) return std::nullopt;
     for (char c : text) {
         if (!isDigit(c)) return false;
         if (c != '0') return true;
@@ -80,11 +82,11 @@ double numberOfDefaultsValue(const Value& value) {
     return 0;
 }
 
-bool booleanOfDefaultsValue(const Value& value) {
+std::optional<bool> booleanOfDefaultsValue(const Value& value) {
     if (auto boolean = value.boolean()) return *boolean;
     if (auto number = value.number()) return *number != 0;
     auto text = value.string();
-    if (!text) return false;
+    if (!text) return std::nullopt;
     if (equalsIgnoringCase(*text, "true") || equalsIgnoringCase(*text, "yes")) return true;
     if (equalsIgnoringCase(*text, "false") || equalsIgnoringCase(*text, "no")) return false;
     return leadingWholeNumberIsNotZero(*text);

@@ -17,8 +17,10 @@ namespace platform {
 double numberOfDefaultsValue(const Value& value);
 // A boolean read: booleans as they are, numbers true when not zero, the texts "true" and "YES"
 // true and "false" and "NO" false in any letter case, other text by its leading whole number
-// (none gives false). Anything else reads false.
-bool booleanOfDefaultsValue(const Value& value);
+// (white space before it skipped, a sign allowed, anything after it ignored). Absent for what
+// spells no boolean (other text, arrays, dictionaries, data): the platform reads that as false,
+// and the program lets each key fall back to its own default instead.
+std::optional<bool> booleanOfDefaultsValue(const Value& value);
 
 // The application's standard user defaults, plus read access to other persistent domains. Main
 // thread only.
@@ -32,17 +34,18 @@ public:
     // Absent when the domain does not exist.
     virtual std::optional<Value::Dictionary> persistentDomain(const std::string& name) = 0;
 
-    // The platform's typed reads. Absent reads false and 0.
-    bool boolean(const std::string& key) {
-        auto v = object(key);
-        return v && booleanOfDefaultsValue(*v);
-    }
-    // The boolean read of the key, when anything is stored under it.
+    // The platform's typed reads.
+    //
+    // The key's boolean when what is stored under it spells one; absent otherwise, so that a key
+    // whose default is true keeps it (`storedBoolean(key).value_or(true)`).
     std::optional<bool> storedBoolean(const std::string& key) {
         auto v = object(key);
         if (!v) return std::nullopt;
         return booleanOfDefaultsValue(*v);
     }
+    // For a key whose default is false.
+    bool boolean(const std::string& key) { return storedBoolean(key).value_or(false); }
+    // Absent reads 0.
     double number(const std::string& key) {
         auto v = object(key);
         return v ? numberOfDefaultsValue(*v) : 0;

@@ -172,6 +172,10 @@ public:
     virtual void setContentView(std::shared_ptr<View> view) = 0;
     virtual std::shared_ptr<View> contentView() const = 0;
     virtual void center() = 0;
+    // The view that has the keyboard focus when the window is first shown and whenever a modal
+    // run of the window starts (UI::runModal): one of the views under its content view, set
+    // before or after that content view. Null: the platform's own choice.
+    virtual void setInitialFirstResponder(std::shared_ptr<View> view) = 0;
 };
 
 // The item in the system status bar.

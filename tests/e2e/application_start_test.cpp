@@ -7,6 +7,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using nlohmann::json;
 
 bool runsAsAccessoryApplication(const e2e::KorvelRun& korvel, e2e::Process& process) {
     return e2e::eventually([&] {
@@ -45,30 +46,46 @@ TEST(ApplicationStart, WithoutARecognisedOptionTheApplicationRuns) {
 }
 
 TEST(ApplicationStart, ASecondInstanceLeavesAtOnce) {
-    e2e::KorvelRun korvel;
-    korvel.setWorld({{"bundle",
-                      {{"path", "/Applications/Quorvane Lisket.app"},
-                       {"identifier", "com.quorvanelisket.korvel"}}}});
-    auto first = korvel.start({});
-    ASSERT_TRUE(runsAsAccessoryApplication(korvel, first));
+    const json bundle = {{"path", "/Applications/Quorvane Lisket.app"},
+                         {"identifier", "com.quorvanelisket.korvel"}};
+    struct Case {
+        const char* what;
+        bool reversed;  // the workspace lists the second one first
+        bool firstUndated;
+    };
+    const Case cases[] = {
+        {"listed in start order", false, false},
+        {"listed the other way", true, false},
+        // Started by its executable, not through the system's launcher: it has no launch date,
+        // and still counts as running before the second one.
+        {"the running one undated", false, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::KorvelRun korvel;
+        korvel.setWorld({{"bundle", bundle}});
+        auto first = korvel.start({});
+        ASSERT_TRUE(runsAsAccessoryApplication(korvel, first));
 
-    auto second = korvel.run({});
-    EXPECT_EQ(second.exitStatus, 0);
-    EXPECT_EQ(second.output, "");
-    EXPECT_TRUE(first.running());
+        json world = {{"bundle", bundle}, {"runningApplicationsReversed", c.reversed}};
+        // The world's entry for a pid wins over the instance's own, which has a date.
+        if (c.firstUndated)
+            world["runningApplications"] = {{{"pid", first.pid()},
+                                             {"bundleIdentifier", "com.quorvanelisket.korvel"},
+                                             {"localizedName", "Quorvane Lisket"}}};
+        korvel.setWorld(world);
+        auto second = korvel.start({});
+        auto result = second.wait(10s);
+        EXPECT_FALSE(result.timedOut) << "the second one stayed";
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.output, "");
+        EXPECT_TRUE(first.running());
 
-    // The workspace now lists the second one first: it still leaves.
-    korvel.setWorld({{"bundle",
-                      {{"path", "/Applications/Quorvane Lisket.app"},
-                       {"identifier", "com.quorvanelisket.korvel"}}},
-                     {"runningApplicationsReversed", true}});
-    auto third = korvel.run({});
-    EXPECT_EQ(third.exitStatus, 0);
-    EXPECT_EQ(third.output, "");
-    EXPECT_TRUE(first.running());
-
-    // Options still work while the application runs.
-    EXPECT_EQ(korvel.run({"--login-status"}).output, "open at login: off\n");
+        // Options still work while the application runs.
+        EXPECT_EQ(korvel.run({"--login-status"}).output, "open at login: off\n");
+        first.signal(SIGTERM);
+        first.wait(5s);
+    }
 }
 
 // Also when the workspace lists its applications the other way round: the platform keeps no

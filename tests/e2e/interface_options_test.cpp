@@ -65,6 +65,27 @@ TEST(InterfaceOptions, MenuPrintsEveryItemWithItsSubmenuIndentedBelowIt) {
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
 }
 
+// A name cannot forge a line of the menu: control characters are written as --list writes them.
+TEST(InterfaceOptions, MenuWritesControlCharactersInNamesAsEscapes) {
+    e2e::KorvelRun korvel;
+    korvel.setWorld(desktops(2));
+    e2e::writeFile(korvel.namesFile(),
+                   json{{"U1", "Work\n\u2713 Desktop 9:  Fake"}, {"U2", "Deep\tWork"}}.dump());
+
+    auto result = korvel.run({"--menu"});
+
+    const std::string indent(8, ' ');
+    EXPECT_EQ(result.output,
+              text({{"  Rename this desktop\u2026", "---", "  Choose a desktop to rename or color",
+                     "\u2713 Desktop 1:  Work\\n\u2713 Desktop 9:  Fake"},
+                    submenu("Gray", indent),
+                    {"  Desktop 2:  Deep\\tWork"},
+                    submenu("Gray", indent),
+                    {"---", "\u2713 Show name in menu bar", "  Open at login", "---",
+                     "  Quit Quorvane Lisket"}}));
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+}
+
 // Previews drawn by the program and pictures made for it, through the host's own drawing.
 class Preview : public test::DrawingTest {
 protected:

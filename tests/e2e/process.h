@@ -32,6 +32,7 @@ public:
     // A child still running is killed.
     ~Process();
 
+    pid_t pid() const { return pid_; }
     bool running();
     // Sends the signal to a running child.
     void signal(int number);

@@ -31,6 +31,11 @@ enum class ViewPlace { windowContent, subview };
 // frame again and draws at the next turn of the event loop.
 NSView* nsViewTree(const std::shared_ptr<platform::View>& view, ViewPlace place);
 
+// The AppKit view that takes the keyboard for a program view of a tree made by nsViewTree: the
+// control that shows a standard control (a text field's NSTextField), else the view's own
+// NSView. Nil when the view is not in the tree.
+NSView* _Nullable nsKeyView(NSView* tree, const platform::View& view);
+
 }  // namespace mac
 
 NS_ASSUME_NONNULL_END

@@ -58,6 +58,9 @@ private:
 - (void)press:(nullable id)sender;
 // Shows the AppKit control of a standard control of the program, filling the view.
 - (void)showControl:(NSView*)control;
+- (BOOL)shows:(const platform::View&)view;
+// What takes the keyboard for the program view: the control it shows, else itself.
+- (NSView*)keyView;
 @end
 
 @implementation KorvelView {
@@ -65,7 +68,7 @@ private:
     std::shared_ptr<ShownInAppKit> _shown;
     // A tooltip's owner is held weakly by the view: these are its texts, kept here.
     NSMutableArray<NSString*>* _tooltips;
-    BOOL _showsControl;
+    NSView* _control;
 }
 
 - (instancetype)initWithView:(std::shared_ptr<platform::View>)view place:(mac::ViewPlace)place {
@@ -99,7 +102,7 @@ private:
 // A program view that draws itself and has a value of its own (the colour row's choice) is what
 // assistive technology reads and sets; a control shown inside a view speaks for itself.
 - (BOOL)isAccessibilityElement {
-    return !_showsControl && _view->accessibilityValue() ? YES : NO;
+    return !_control && _view->accessibilityValue() ? YES : NO;
 }
 
 - (nullable id)accessibilityValue {
@@ -116,7 +119,15 @@ private:
     control.frame = NSRect{{0, 0}, self.frame.size};
     control.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
     [self addSubview:control];
-    _showsControl = YES;
+    _control = control;
+}
+
+- (BOOL)shows:(const platform::View&)view {
+    return _view.get() == &view ? YES : NO;
+}
+
+- (NSView*)keyView {
+    return _control ? _control : self;
 }
 
 // A button's target: a button holds its target weakly, and this view holds the button.
@@ -170,6 +181,15 @@ NSView* _Nullable nsControl(platform::View& view, KorvelView* host) {
 
 std::shared_ptr<platform::TextField> makeTextField() {
     return std::make_shared<AppKitTextField>();
+}
+
+NSView* _Nullable nsKeyView(NSView* tree, const platform::View& view) {
+    if ([tree isKindOfClass:[KorvelView class]] && [(KorvelView*)tree shows:view] == YES)
+        return [(KorvelView*)tree keyView];
+    for (NSView* subview in tree.subviews) {
+        if (NSView* found = nsKeyView(subview, view)) return found;
+    }
+    return nil;
 }
 
 NSView* nsViewTree(const std::shared_ptr<platform::View>& view, ViewPlace place) {

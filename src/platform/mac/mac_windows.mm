@@ -94,12 +94,26 @@ public:
         NSView* shown = contentView_ ? nsViewTree(contentView_, ViewPlace::windowContent) : nil;
         shown.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
         window_.contentView = shown;
+        window_.initialFirstResponder = keyView();
     }
 
     std::shared_ptr<platform::View> contentView() const override { return contentView_; }
     void center() override { [window_ center]; }
 
+    // AppKit holds the responder weakly: the program's view is kept here and looked up again
+    // whenever the content changes.
+    void setInitialFirstResponder(std::shared_ptr<platform::View> view) override {
+        initialFirstResponder_ = std::move(view);
+        window_.initialFirstResponder = keyView();
+    }
+
 private:
+    NSView* _Nullable keyView() const {
+        NSView* content = window_.contentView;
+        if (!initialFirstResponder_ || !content) return nil;
+        return nsKeyView(content, *initialFirstResponder_);
+    }
+
     // The program's content view takes the size AppKit gave the window's.
     void followWindowSize() {
         NSView* shown = window_.contentView;
@@ -109,6 +123,7 @@ private:
 
     NSWindow* window_;
     std::shared_ptr<platform::View> contentView_;
+    std::shared_ptr<platform::View> initialFirstResponder_;
 };
 
 }  // namespace
@@ -121,10 +136,14 @@ std::shared_ptr<platform::Window> makeWindow(const platform::Rect& contentRect,
 int runModal(platform::Window& window) {
     auto* shown = dynamic_cast<AppKitWindow*>(&window);
     if (!shown) return platform::kModalResponseAbort;
+    NSWindow* panel = shown->window();
+    // AppKit applies the initial first responder only the first time a window is shown.
+    NSView* focus = panel.initialFirstResponder;
+    if (focus) [panel makeFirstResponder:focus];
     // In front even when the application could not be activated, so no modal loop waits behind
     // another application's windows.
-    [shown->window() orderFrontRegardless];
-    return static_cast<int>([NSApplication.sharedApplication runModalForWindow:shown->window()]);
+    [panel orderFrontRegardless];
+    return static_cast<int>([NSApplication.sharedApplication runModalForWindow:panel]);
 }
 
 }  // namespace mac

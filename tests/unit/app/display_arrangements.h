@@ -26,6 +26,8 @@ struct Arrangement {
 inline const Arrangement arrangements[] = {
     {"above", {0, -1080, 1920, 1080}},
     {"below", {0, 982, 1920, 1080}},
+    // The same x and width as the main one: only the y tells the two apart.
+    {"below, of the same size", {0, 982, 1512, 982}},
     {"left", {-1920, 0, 1920, 1080}},
     {"right", {1512, 0, 1920, 1080}},
     {"left, taller and reaching higher", {-1600, -300, 1600, 1300}},

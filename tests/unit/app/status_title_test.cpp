@@ -1,5 +1,6 @@
 // The status item's logo and title.
 #include "delegate_rig.h"
+#include "platform/sim/value_json.h"
 
 namespace {
 
@@ -47,6 +48,23 @@ TEST_F(StatusTitleTest, ShowsTheCurrentSpacesNameOrAWarning) {
          false,
          "",
          "menuBarLogo"},
+        // What spells no boolean leaves the setting at its default: the name shows.
+        {"show name set to other text",
+         27,
+         true,
+         {{"showNameInMenuBar", "abc"}},
+         {{"U1", "Mail"}},
+         false,
+         " Mail",
+         "menuBarLogo"},
+        {"show name set to a list",
+         27,
+         true,
+         {{"showNameInMenuBar", json::array({false})}},
+         {{"U1", "Mail"}},
+         false,
+         " Mail",
+         "menuBarLogo"},
         {"no current space", 27, true, none, none, true, "", "menuBarLogo"},
         {"legacy, untrusted",
          26,
@@ -85,9 +103,7 @@ TEST_F(StatusTitleTest, ShowsTheCurrentSpacesNameOrAWarning) {
         if (c.noDisplays) world.erase("managedDisplaySpaces");
         auto r = rig(world);
         for (auto& [key, value] : c.defaults.items())
-            r->host->defaults().set(key, value.is_boolean()
-                                             ? platform::Value(value.get<bool>())
-                                             : platform::Value(value.get<std::string>()));
+            r->host->defaults().set(key, sim::valueFromJson(value));
 
         r->delegate.refresh();
 

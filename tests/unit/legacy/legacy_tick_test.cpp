@@ -272,6 +272,23 @@ TEST_F(LegacyDraw, EveryDisplayItsOwnOverlayAndOnlyWhileSettled) {
     EXPECT_EQ(overlays.at(1).window->frame(), frame);
 }
 
+// Readings come every 0.05 s while Mission Control is open, and on the platform every window
+// call reaches the window server: drawing what is already shown calls none.
+TEST_F(LegacyDraw, ARedrawWithNothingChangedMakesNoWindowCall) {
+    auto r = twoDisplays();
+    const std::vector<legacy::LegacyBar> bars{bar(0, 3), bar(1512, 2, 130)};
+    settle(*r, bars);
+    auto before = events("windowCall").size();
+    ASSERT_GT(before, 0u);
+
+    r->delegate.legacyWatch().readingDone(bars, std::nullopt, "slim");
+    ASSERT_TRUE(r->delegate.legacyWatch().legacyStable());
+
+    auto calls = events("windowCall");
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(calls, std::vector<json>{});
+}
+
 TEST_F(LegacyDraw, ATooTallSlimBarEmptiesEveryOverlay) {
     auto r = twoDisplays();
     auto& overlays = r->delegate.watchLoop().overlays().pairs();

@@ -174,6 +174,23 @@ TEST_F(RenameTest, OnTheLegacyPathWithoutPermissionTheFirstSaveExplainsOnce) {
     }
 }
 
+TEST_F(RenameTest, TypingStartsInTheNameField) {
+    // An answer that presses no button keeps the dialog open while the test looks at it.
+    start(answering(json::array({{{"button", "none"}}})));
+    json panels = json::array();
+    platform::Lifetime owner;
+    auto look = host->eventLoop().scheduleOnce(0, owner, [&] {
+        auto state = host->recorder().state();
+        for (auto& window : state["windows"])
+            if (!window["borderless"].get<bool>()) panels.push_back(window);
+        host->ui().stopModal();
+    });
+    rename("d1");
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]["initialFirstResponder"], "textField");
+    EXPECT_EQ(namesFile(), store::Map{});
+}
+
 TEST_F(RenameTest, TheDialogStacksItsViewsAtTheWidthOfTheColourRow) {
     start(answering(json::array({{{"button", "cancel"}}})));
     auto field = host->ui().makeTextField();

@@ -36,8 +36,11 @@ json fullScreen(const std::string& uuid, int pid, const std::string& appName) {
             {"TileLayoutManager", {{"TileSpaces", json::array({{{"appName", appName}}})}}}};
 }
 
-json app(int pid, const std::string& bundleIdentifier, const std::string& name) {
-    return {{"pid", pid}, {"bundleIdentifier", bundleIdentifier}, {"localizedName", name}};
+json app(int pid, const std::string& bundleIdentifier, const std::string& name,
+         std::optional<double> launchDate = std::nullopt) {
+    json made = {{"pid", pid}, {"bundleIdentifier", bundleIdentifier}, {"localizedName", name}};
+    if (launchDate) made["launchDate"] = *launchDate;
+    return made;
 }
 
 // One display holding exactly these spaces, its identifier "D".
@@ -117,6 +120,10 @@ TEST(ReadDisplays, FullScreenSpacesFindTheirApplication) {
         {"first of several by name", fullScreen("u", 777, "Mail"),
          json::array({app(10, "first.mail", "Mail"), app(11, "second.mail", "Mail")}),
          "app:first.mail", "Mail"},
+        {"of several by name, the one started first, not the one listed first",
+         fullScreen("u", 777, "Mail"),
+         json::array({app(10, "later.mail", "Mail", 2e9), app(11, "earlier.mail", "Mail", 1e9)}),
+         "app:earlier.mail", "Mail"},
         {"names compare exactly", fullScreen("u", 777, "mail"), json::array({mail}), "u", "mail"},
         {"not found, tile name as title", fullScreen("u", 777, "Gone"), json::array({mail}), "u",
          "Gone"},

@@ -28,13 +28,14 @@ struct Read {
     const char* what;
     std::optional<Value> stored;  // absent: nothing stored under the key
     double number;
-    bool boolean;
+    std::optional<bool> boolean;  // absent: spells no boolean, so the key keeps its default
 };
 
 const Read reads[] = {
-    {"absent", std::nullopt, 0, false},
+    {"absent", std::nullopt, 0, std::nullopt},
     {"integer", Value(30), 30, true},
     {"integer zero", Value(0), 0, false},
+    {"negative integer", Value(-1), -1, true},
     {"real", Value(12.5), 12.5, true},
     {"real one", Value(1.0), 1, true},
     {"boolean true", Value(true), 1, true},
@@ -53,11 +54,14 @@ const Read reads[] = {
     {"TRUE", Value("TRUE"), 0, true},
     {"NO", Value("NO"), 0, false},
     {"false", Value("false"), 0, false},
-    {"unparsable text", Value("plenty"), 0, false},
-    {"empty text", Value(""), 0, false},
+    {"no in mixed letters", Value("nO"), 0, false},
+    {"unparsable text", Value("plenty"), 0, std::nullopt},
+    {"empty text", Value(""), 0, std::nullopt},
+    {"a sign alone", Value("-"), 0, std::nullopt},
     {"hexadecimal is not a number here", Value("0x1A"), 0, false},
-    {"infinity is not spelled out", Value("inf"), 0, false},
-    {"an array", Value(Value::Array{Value(1)}), 0, false},
+    {"infinity is not spelled out", Value("inf"), 0, std::nullopt},
+    {"an array", Value(Value::Array{Value(1)}), 0, std::nullopt},
+    {"a dictionary", Value(Value::Dictionary{{"on", Value(true)}}), 0, std::nullopt},
 };
 
 TEST(TypedDefaults, NumbersAndBooleansAreReadAsThePlatformConvertsThem) {
@@ -66,10 +70,9 @@ TEST(TypedDefaults, NumbersAndBooleansAreReadAsThePlatformConvertsThem) {
         MemoryDefaults defaults;
         if (read.stored) defaults.set("key", *read.stored);
         EXPECT_EQ(defaults.number("key"), read.number);
-        EXPECT_EQ(defaults.boolean("key"), read.boolean);
-        // Stored at all: the boolean read of it; nothing stored: nothing.
-        EXPECT_EQ(defaults.storedBoolean("key"),
-                  read.stored ? std::optional<bool>(read.boolean) : std::nullopt);
+        EXPECT_EQ(defaults.storedBoolean("key"), read.boolean);
+        // A key whose default is false reads false for whatever spells no boolean.
+        EXPECT_EQ(defaults.boolean("key"), read.boolean.value_or(false));
     }
 }
 

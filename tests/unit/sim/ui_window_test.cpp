@@ -58,11 +58,35 @@ TEST_F(UIWindowTest, StateListsEveryWindowWithItsSettings) {
                                 {"animationBehavior", "default"},
                                 {"releasedWhenClosed", false},
                                 {"ignoresMouseEvents", true},
-                                {"hidesOnDeactivate", false}}));
+                                {"hidesOnDeactivate", false},
+                                {"initialFirstResponder", nullptr}}));
     EXPECT_EQ(windows[1]["visible"], false);
 
     second.reset();
     EXPECT_EQ(state()["windows"].size(), 1u);
+}
+
+// Only a view under the window's content view can have its keyboard focus, whichever was set
+// first.
+TEST_F(UIWindowTest, TheInitialFirstResponderIsNamedWhileItIsOneOfTheWindowsViews) {
+    host(world());
+    auto window = ui().makeWindow({0, 0, 300, 100}, {.borderless = false});
+    auto field = ui().makeTextField();
+    auto button = std::make_shared<platform::Button>();
+    auto content = std::make_shared<platform::View>();
+    content->subviews = {field, button};
+    auto focus = [&] { return state()["windows"][0]["initialFirstResponder"]; };
+
+    window->setInitialFirstResponder(field);
+    EXPECT_EQ(focus(), nullptr);
+    window->setContentView(content);
+    EXPECT_EQ(focus(), "textField");
+    window->setInitialFirstResponder(button);
+    EXPECT_EQ(focus(), "button");
+    window->setInitialFirstResponder(std::make_shared<platform::Label>());
+    EXPECT_EQ(focus(), nullptr);
+    window->setInitialFirstResponder(nullptr);
+    EXPECT_EQ(focus(), nullptr);
 }
 
 TEST_F(UIWindowTest, ADeferredWindowHasANumberOnlyOnceShown) {

@@ -12,6 +12,17 @@ nlohmann::json rectJson(const platform::Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// How the state names one of the window's views: the kind of standard control it is, or "view"
+// for the program's own.
+const char* kindOf(const platform::View& view) {
+    if (dynamic_cast<const platform::TextField*>(&view)) return "textField";
+    if (dynamic_cast<const platform::Button*>(&view)) return "button";
+    if (dynamic_cast<const platform::Label*>(&view)) return "label";
+    if (dynamic_cast<const platform::ImageView*>(&view)) return "imageView";
+    if (dynamic_cast<const platform::StackView*>(&view)) return "stackView";
+    return "view";
+}
+
 }  // namespace
 
 SimWindow::SimWindow(std::int64_t number, platform::Rect frame,
@@ -37,7 +48,13 @@ void SimWindow::paintPicture() {
     if (auto list = list_.lock()) list->paint(*this);
 }
 
+void SimWindow::recordCall(const char* call) {
+    if (auto list = list_.lock())
+        list->recordEvent("windowCall", {{"window", number_}, {"call", call}});
+}
+
 void SimWindow::setFrame(const platform::Rect& frame, bool) {
+    recordCall("setFrame");
     bool resized = frame.width != frame_.width || frame.height != frame_.height;
     frame_ = frame;
     if (!resized) {
@@ -49,6 +66,7 @@ void SimWindow::setFrame(const platform::Rect& frame, bool) {
 }
 
 void SimWindow::orderFrontRegardless() {
+    recordCall("orderFrontRegardless");
     visible_ = true;
     shown_ = true;
     if (pictureStale_) paintPicture();
@@ -56,11 +74,13 @@ void SimWindow::orderFrontRegardless() {
 }
 
 void SimWindow::orderOut() {
+    recordCall("orderOut");
     visible_ = false;
     changed();
 }
 
 void SimWindow::setAlpha(double alpha) {
+    recordCall("setAlpha");
     alpha_ = alpha;
     changed();
 }
@@ -70,15 +90,18 @@ void SimWindow::animateAlpha(double to, double duration) {
         list->recordEvent(
             "animateAlpha",
             {{"window", number_}, {"from", alpha_}, {"to", to}, {"duration", duration}});
-    setAlpha(to);
+    alpha_ = to;
+    changed();
 }
 
 void SimWindow::setCollectionBehavior(std::uint64_t behaviour) {
+    recordCall("setCollectionBehavior");
     settings_.collectionBehavior = behaviour;
     changed();
 }
 
 void SimWindow::setContentView(std::shared_ptr<platform::View> view) {
+    recordCall("setContentView");
     contentView_ = std::move(view);
     contentChanged();
 }
@@ -88,7 +111,14 @@ void SimWindow::viewNeedsDisplay(platform::View&) {
 }
 
 void SimWindow::center() {
+    recordCall("center");
     if (auto list = list_.lock()) frame_ = list->centred(frame_);
+    changed();
+}
+
+void SimWindow::setInitialFirstResponder(std::shared_ptr<platform::View> view) {
+    recordCall("setInitialFirstResponder");
+    initialFirstResponder_ = std::move(view);
     changed();
 }
 
@@ -112,11 +142,14 @@ nlohmann::json SimWindow::stateEntry(bool isPrivate) {
          settings_.animation == platform::WindowAnimation::none ? "none" : "default"},
         {"releasedWhenClosed", settings_.releasedWhenClosed},
         {"ignoresMouseEvents", settings_.ignoresMouseEvents},
-        {"hidesOnDeactivate", settings_.hidesOnDeactivate}};
+        {"hidesOnDeactivate", settings_.hidesOnDeactivate},
+        {"initialFirstResponder", nullptr}};
     if (!contentView_) return entry;
     std::weak_ptr<SimWindow> self = weak_from_this();
     for (auto* view : viewsInTreeOrder(*contentView_)) {
         view->showIn(self);
+        // Only one of the window's own views can have its keyboard focus.
+        if (view == initialFirstResponder_.get()) entry["initialFirstResponder"] = kindOf(*view);
         auto* content = dynamic_cast<const platform::DescribedContent*>(view);
         if (!content) continue;
         auto described = content->contentDescription();

@@ -11,7 +11,8 @@ namespace sim {
 class WindowList;
 
 // One of the program's windows. What it shows is its entry in the state file, which every
-// change rewrites, and, with an output folder, a picture drawn whenever its content changes.
+// change rewrites, and, with an output folder, a picture drawn whenever its content changes;
+// every call that would change it is a `windowCall` event, whether it changes anything or not.
 // Its content view keeps the window's size as the window is resized. Animations finish at once.
 // A deferred window answers no window number until it is first shown, as on the platform.
 class SimWindow : public platform::Window,
@@ -40,6 +41,7 @@ public:
     void setContentView(std::shared_ptr<platform::View> view) override;
     std::shared_ptr<platform::View> contentView() const override { return contentView_; }
     void center() override;
+    void setInitialFirstResponder(std::shared_ptr<platform::View> view) override;
     // A view of the window changed what it shows.
     void viewNeedsDisplay(platform::View& view) override;
 
@@ -51,6 +53,9 @@ public:
     OwnWindow listEntry() const;
 
 private:
+    // A call that changes the window, for the event log: on the platform each one reaches the
+    // window server.
+    void recordCall(const char* call);
     void changed();
     // What the window shows changed: drawn again when on screen, then the state rewritten.
     void contentChanged();
@@ -66,6 +71,7 @@ private:
     bool pictureStale_ = false;
     double alpha_ = 1;
     std::shared_ptr<platform::View> contentView_;
+    std::shared_ptr<platform::View> initialFirstResponder_;
 };
 
 }  // namespace sim

@@ -52,6 +52,7 @@
 #include <AppKit/NSView+Accessibility.h>
 #include <AppKit/NSView+Hierarchy.h>
 #include <AppKit/NSView.h>
+#include <AppKit/NSWindow+KeyboardFocus.h>
 #include <AppKit/NSWindow+TitledPanels.h>
 #include <AppKit/NSWindow.h>
 #include <AppKit/NSWorkspace.h>
