@@ -20,6 +20,8 @@ packages=(
   libc++-14-dev libc++abi-14-dev googletest
   # The layout every C++ file keeps.
   clang-format-14
+  # The shells whose completion scripts the tests load.
+  bash-completion zsh fish
   "$@"
 )
 

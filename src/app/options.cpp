@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "app/completions_option.h"
 #include "app/edit_options.h"
 #include "app/help_option.h"
 #include "app/json_option.h"
@@ -24,7 +25,8 @@ constexpr ArgumentCount atLeast(std::size_t n) {
 }
 
 // Tried in this order. Each row says all there is about its option, its arguments, handler and
-// help line included, so adding an option is adding its row and none can be missing from --help.
+// help line included, so adding an option is adding its row and none can be missing from --help,
+// the manual page or the shell completions.
 constexpr Option optionTable[] = {
     {.name = "--list",
      .count = any,
@@ -128,6 +130,12 @@ constexpr Option optionTable[] = {
      .summary = "Print the spaces as JSON, then a JSON line per change",
      .needsEventLoop = true,
      .run = [](const OptionCall& call) { return watchDesktops(call.host, call.store, call.out); }},
+    {.name = "--completions",
+     .count = any,
+     .arguments = {{{"SHELL", ArgumentKind::shell}}},
+     .summary = "Print the completion script for SHELL: bash, zsh or fish",
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return printCompletionScript(call.args, call.out); }},
     {.name = "--help",
      .count = any,
      .summary = "Print this help",

@@ -63,6 +63,7 @@ TEST(OptionsTable, OnlyOptionsThatWaitDrawOrShowNeedTheEventLoop) {
         {"--login-off", false},
         {"--json", false},
         {"--watch", true},
+        {"--completions", false},
         {"--help", false},
         {"--version", false},
     };
