@@ -5,12 +5,10 @@
 namespace app {
 
 int printCompletionScript(const std::vector<std::string>& args, std::ostream& out) {
-    if (args.size() >= 2)
-        for (auto& shell : completionShells)
-            if (args[1] == shell.name) {
-                shell.write(out);
-                return 0;
-            }
+    if (auto shell = args.size() >= 2 ? completionShell(args[1]) : nullptr) {
+        shell->write(out);
+        return 0;
+    }
     out << "Usage: korvel --completions " << completionShellNames("|") << '\n';
     return 1;
 }

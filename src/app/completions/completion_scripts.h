@@ -23,6 +23,9 @@ inline constexpr CompletionShell completionShells[] = {
     {"fish", writeFishCompletion},
 };
 
+// The shell of that name; null when there is none.
+const CompletionShell* completionShell(std::string_view name);
+
 // The shells' names in order, joined by `separator`.
 std::string completionShellNames(std::string_view separator);
 
