@@ -2,10 +2,13 @@
 # Loads korvel's completion script for SHELL into that shell and checks, for every line of
 # cases.txt, the candidates it offers. The korvel on the PATH is KORVEL; the world has two
 # displays, and a name with quotes and a backslash shows that the script reads --json robustly.
-#   completions_test.sh bash|zsh|fish KORVEL
+#   completions_test.sh bash|zsh|fish KORVEL [PREFIX]
+# The script is what `KORVEL --completions SHELL` prints; with PREFIX, the one installed there,
+# found by the shell where it looks.
 set -euo pipefail
 shell=$1
 korvel=$(realpath "$2")
+prefix=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
@@ -27,7 +30,13 @@ printf '#!/bin/sh\nKORVEL_WORLD="$HOME/other/world.json" exec "%s" "$@"\n' "$kor
 chmod +x "$HOME/other/korvel"
 touch "$work/pictures/picture.png" "$work/pictures/photo.jpg" "$work/pictures/notes.txt"
 
-"$korvel" --completions "$shell" >"$work/script"
+if [[ -n $prefix ]]; then
+  load=$prefix
+  export XDG_DATA_DIRS=$prefix/share:/usr/local/share:/usr/share
+else
+  load=$work/script
+  "$korvel" --completions "$shell" >"$load"
+fi
 lines=() expected=()
 while IFS= read -r case_line; do
   [[ -z $case_line || $case_line == '#'* ]] && continue
@@ -39,10 +48,10 @@ cd "$work/pictures"
 case $shell in
   bash) driver=(bash "$here/bash-candidates.bash") ;;
   zsh) driver=(zsh -f "$here/zsh-candidates.zsh") ;;
-  fish) driver=(fish --no-config "$here/fish-candidates.fish") ;;
+  fish) driver=(fish "$here/fish-candidates.fish") ;;
   *) echo "no such shell: $shell" >&2; exit 2 ;;
 esac
-mapfile -t offered < <(printf '%s\n' "${lines[@]}" | "${driver[@]}" "$work/script")
+mapfile -t offered < <(printf '%s\n' "${lines[@]}" | "${driver[@]}" "$load")
 
 passed=0 failed=0
 for i in "${!lines[@]}"; do

@@ -1,10 +1,11 @@
 # Prints, for each command line read from standard input, the words zsh's completion offers at
-# its end once SCRIPT is loaded: sorted, on one line. Completion runs only inside the line
-# editor, so an interactive zsh on a pseudo-terminal gets each line typed with a tab after it;
-# every word added to the completion list is recorded on the way.
-#   zsh -f zsh-candidates.zsh SCRIPT < lines
+# its end: sorted, on one line. Completion runs only inside the line editor, so an interactive
+# zsh on a pseudo-terminal gets each line typed with a tab after it; every word added to the
+# completion list is recorded on the way.
+#   zsh -f zsh-candidates.zsh SCRIPT|PREFIX < lines
+# SCRIPT is sourced; with an install PREFIX instead, compinit finds the script on the fpath.
 zmodload zsh/zpty
-script=${1:A}
+load=${1:A}
 work=$(mktemp -d)
 trap 'zpty -d shell 2>/dev/null; rm -rf $work' EXIT
 
@@ -12,8 +13,9 @@ cat >$work/setup.zsh <<SETUP
 PS1='(ready)' RPS1=''
 # One tab completes without listing or a menu, so the next keys reach the line editor.
 unsetopt auto_list list_ambiguous auto_menu beep
+[[ -d ${(q)load} ]] && fpath=(${(q)load}/share/zsh/site-functions \$fpath)
 autoload -Uz compinit && compinit -u -d $work/zcompdump
-source ${(q)script}
+[[ -f ${(q)load} ]] && source ${(q)load}
 # Records the words each call adds. Calls that only filter words (-O, -A, -D) add none.
 compadd() {
     if (( \${@[(I)-[OAD]*]} )); then
