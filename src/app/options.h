@@ -35,9 +35,9 @@ enum class ArgumentKind {
     desktopNumber,  // a desktop's number, as --list counts them across every display
     spaceKey,       // a space's key, whether a current space has it or not
     colourId,       // a palette colour's id
-    filePath,
-    shell,  // a shell --completions writes a script for
-    text,   // anything: names, labels
+    filePath,       // a file to read or to write
+    shell,          // a shell --completions writes a script for
+    text,           // anything: names, labels
 };
 
 // How often an argument may be given.

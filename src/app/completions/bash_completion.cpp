@@ -62,7 +62,7 @@ _korvel() {
         candidates=()bash";
     std::vector<std::string> names;
     for (auto& option : options()) names.push_back(posixQuoted(option.name));
-    out << joined(names, " ") << ") ;;\n";
+    out << "\n            " << joined(names, "\n            ") << "\n        ) ;;\n";
     for (auto kind : argumentKinds) {
         auto offer = offerFor(kind);
         auto places = argumentPlaces(kind);

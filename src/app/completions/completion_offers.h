@@ -20,12 +20,12 @@ struct Offer {
     enum class Source {
         nothing,
         fixed,  // `candidates`
-        live,   // what `korvel --json` lists at completion time, `jsonValuesProgram` with
-                // want=`live`
+        live,   // what `korvel --json` lists as the user completes
         files,
     };
     Source source = Source::nothing;
     std::vector<Candidate> candidates;
+    // For `live`: the `want` of `jsonValuesProgram`, "numbers" or "keys".
     std::string_view live;
     // What the values are, for shells that head a list of them.
     std::string_view title;
@@ -57,6 +57,7 @@ std::string casePattern(const std::vector<ArgumentPlace>& places);
 // cannot carry as they are (control characters) are left out.
 extern const std::string_view jsonValuesProgram;
 
+// The words with `separator` between each two.
 std::string joined(const std::vector<std::string>& words, std::string_view separator);
 
 // `text` as one word, in single quotes, for a POSIX shell (bash, zsh) and for fish.

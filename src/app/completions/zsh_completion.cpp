@@ -71,7 +71,8 @@ _korvel() {
         reply=()zsh";
     std::vector<std::string> items;
     for (auto& option : options()) items.push_back(described(option.name, option.summary));
-    out << joined(items, " ") << ")\n        _describe -V -t korvel-options option reply ;;\n";
+    out << "\n            " << joined(items, "\n            ")
+        << "\n        )\n        _describe -V -t korvel-options option reply ;;\n";
     for (auto kind : argumentKinds) {
         auto offer = offerFor(kind);
         auto places = argumentPlaces(kind);
