@@ -28,11 +28,11 @@ std::string roff(std::string_view text) {
 // "--set" as mdoc's flag macro takes it: the macro adds one dash, and \- keeps the other a
 // plain hyphen-minus that a reader can copy.
 std::string flag(std::string_view option) {
-    return "Fl \\" + std::string(option.substr(1));
+    return std::string("Fl \\") + std::string(option.substr(1));
 }
 
 std::string argument(const app::Argument& argument) {
-    std::string name = "Ar " + roff(argument.name);
+    std::string name = std::string("Ar ") + roff(argument.name);
     switch (argument.occurrence) {
         case app::Occurrence::once:
             return name;
@@ -67,10 +67,11 @@ std::string meaning(app::ArgumentKind kind) {
                    "for a full-screen app's space.\n"
                    "A name or color is kept under the key whether a space has it now or not.";
         case app::ArgumentKind::colourId:
-            return "One of " + app::joined(menubar::paletteIds(), ", ") + ";\n" +
+            return std::string("One of ") + app::joined(menubar::paletteIds(), ", ") + ";\n" +
                    std::string(menubar::defaultColourId) + " removes the space's color.";
         case app::ArgumentKind::shell:
-            return "The shell to complete for: " + app::completionShellNames(", ") + ".";
+            return std::string("The shell to complete for: ") + app::completionShellNames(", ") +
+                   ".";
         case app::ArgumentKind::filePath:
         case app::ArgumentKind::text:
             break;

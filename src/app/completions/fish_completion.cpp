@@ -18,7 +18,8 @@ void writeOffer(const Offer& offer, const std::string& condition, std::ostream& 
             return;
         case Offer::Source::live:
             out << complete << " -a "
-                << fishQuoted("(__korvel_live " + std::string(offer.live) + ")") << '\n';
+                << fishQuoted(std::string("(__korvel_live ") + std::string(offer.live) + ")")
+                << '\n';
             return;
         case Offer::Source::files:
             out << complete << " -F\n";
@@ -58,10 +59,10 @@ complete -c korvel -f
     for (auto kind : argumentKinds) {
         auto offer = offerFor(kind);
         for (auto& place : argumentPlaces(kind))
-            writeOffer(
-                offer,
-                "__korvel_at " + std::string(place.option) + " " + std::to_string(place.position),
-                out);
+            writeOffer(offer,
+                       std::string("__korvel_at ") + std::string(place.option) + " " +
+                           std::to_string(place.position),
+                       out);
     }
 }
 

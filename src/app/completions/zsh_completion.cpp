@@ -12,7 +12,10 @@ std::string described(std::string_view value, std::string_view description) {
         if (c == ':') item += '\\';
         item += c;
     }
-    if (!description.empty()) item += ":" + std::string(description);
+    if (!description.empty()) {
+        item += ':';
+        item += description;
+    }
     return posixQuoted(item);
 }
 
@@ -24,8 +27,8 @@ std::string tag(std::string_view title) {
 }
 
 void writeOffer(const Offer& offer, std::ostream& out) {
-    auto describe =
-        "_describe -V -t " + tag(offer.title) + " " + posixQuoted(offer.title) + " reply ;;\n";
+    auto describe = std::string("_describe -V -t ") + tag(offer.title) + " " +
+                    posixQuoted(offer.title) + " reply ;;\n";
     switch (offer.source) {
         case Offer::Source::fixed: {
             std::vector<std::string> items;
