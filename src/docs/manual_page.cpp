@@ -25,10 +25,17 @@ std::string roff(std::string_view text) {
     return escaped;
 }
 
-// "--set" as mdoc's flag macro takes it: the macro adds one dash, and \- keeps the other a
-// plain hyphen-minus that a reader can copy.
+// "--set-key" as mdoc's flag macro takes it: the macro adds one dash, and each other is \-, a
+// hyphen-minus that a reader can copy, where some formatters print a plain - as a hyphen.
 std::string flag(std::string_view option) {
-    return std::string("Fl \\") + std::string(option.substr(1));
+    std::string text = "Fl ";
+    for (char c : option.substr(1)) {
+        if (c == '-')
+            text += "\\-";
+        else
+            text += c;
+    }
+    return text;
 }
 
 std::string argument(const app::Argument& argument) {
@@ -191,10 +198,10 @@ The spaces' colors, by space key.
 .It Pa ~/Library/Application Support/Korvel/status.txt
 Whether the app last found the Accessibility permission granted:
 accessibility=true or accessibility=false.
-.It Pa ~/Library/Application Support/Korvel/*.unreadable-YYYYMMDD-HHMMSS
+.It Pa ~/Library/Application Support/Korvel/*.unreadable\-YYYYMMDD\-HHMMSS
 A names or colors file that could not be read, kept as it was when a change
 replaced it (the time in UTC).
-.It Pa ~/Desktop/korvel-report-2.txt
+.It Pa ~/Desktop/korvel\-report\-2.txt
 The diagnostic log, written only when the app's Info.plist sets
 KorvelDiagnose to true.
 .It Pa ~/Library/Preferences/com.quorvanelisket.korvel.plist
@@ -217,17 +224,17 @@ The app exits 0 when it quits, and at once when another instance is running.
 .Sh EXAMPLES
 Name the second desktop Mail and color the full-screen Safari blue:
 .Bd -literal -offset indent
-korvel --set 2 Mail
-korvel --colour-key app:com.apple.Safari blue
+korvel \-\-set 2 Mail
+korvel \-\-colour\-key app:com.apple.Safari blue
 .Ed
 .Pp
 Complete
 .Nm Ns 's
 options and arguments in the running bash, zsh or fish:
 .Bd -literal -offset indent
-source <(korvel --completions bash)
-source <(korvel --completions zsh)
-korvel --completions fish | source
+source <(korvel \-\-completions bash)
+source <(korvel \-\-completions zsh)
+korvel \-\-completions fish | source
 .Ed
 )page";
 }
