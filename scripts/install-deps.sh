@@ -21,6 +21,9 @@ packages=(
   libc++-14-dev libc++abi-14-dev googletest
   # The layout every C++ file keeps.
   clang-format-14
+  # The shells whose completion scripts the tests load, the awk a Mac has, which reads --json
+  # for them, and the manual page's checker.
+  bash-completion zsh fish original-awk mandoc
   "$@"
 )
 

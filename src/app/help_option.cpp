@@ -1,14 +1,18 @@
 #include "app/help_option.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/options.h"
 
 namespace app {
 
 int printHelp(std::ostream& out) {
+    std::vector<std::string> usages;
+    for (auto& option : options()) usages.push_back(usage(option));
     std::size_t width = 0;
-    for (auto& option : options()) width = std::max(width, option.help.usage.size());
+    for (auto& text : usages) width = std::max(width, text.size());
     out << "Usage: korvel [--trace]\n"
            "       korvel OPTION [ARGUMENT...]\n"
            "\n"
@@ -16,9 +20,9 @@ int printHelp(std::ostream& out) {
            "whenever the labels over a spaces bar change.\n"
            "\n"
            "Options:\n";
-    for (auto& option : options())
-        out << "  " << option.help.usage << std::string(width - option.help.usage.size() + 2, ' ')
-            << option.help.summary << '\n';
+    for (std::size_t i = 0; i < usages.size(); ++i)
+        out << "  " << usages[i] << std::string(width - usages[i].size() + 2, ' ')
+            << options()[i].summary << '\n';
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "app/completions_option.h"
 #include "app/edit_options.h"
 #include "app/help_option.h"
 #include "app/json_option.h"
@@ -23,17 +24,20 @@ constexpr ArgumentCount atLeast(std::size_t n) {
     return {ArgumentCount::Rule::atLeast, n};
 }
 
-// Tried in this order. Each row says all there is about its option, handler and help line
-// included, so adding an option is adding its row and none can be missing from --help.
+// Tried in this order. Each row says all there is about its option, its arguments, handler and
+// help line included, so adding an option is adding its row and none can be missing from --help,
+// the manual page or the shell completions.
 constexpr Option optionTable[] = {
     {.name = "--list",
      .count = any,
-     .help = {"--list", "List every display's spaces, names and keys"},
+     .summary = "List every display's spaces, names and keys",
      .needsEventLoop = false,
      .run = [](const OptionCall& call) { return listDesktops(call.host, call.store, call.out); }},
     {.name = "--set",
      .count = any,
-     .help = {"--set NUMBER [NAME...]", "Name desktop NUMBER; without a name, remove its name"},
+     .arguments = {{{"NUMBER", ArgumentKind::desktopNumber},
+                    {"NAME", ArgumentKind::text, Occurrence::anyNumber}}},
+     .summary = "Name desktop NUMBER; without a name, remove its name",
      .needsEventLoop = false,
      .run =
          [](const OptionCall& call) {
@@ -41,7 +45,8 @@ constexpr Option optionTable[] = {
          }},
     {.name = "--clear",
      .count = any,
-     .help = {"--clear NUMBER", "Remove the name of desktop NUMBER"},
+     .arguments = {{{"NUMBER", ArgumentKind::desktopNumber}}},
+     .summary = "Remove the name of desktop NUMBER",
      .needsEventLoop = false,
      .run =
          [](const OptionCall& call) {
@@ -49,13 +54,16 @@ constexpr Option optionTable[] = {
          }},
     {.name = "--colour-key",
      .count = exactly(3),
-     .help = {"--colour-key KEY COLOR", "Color the space KEY; grey removes its color"},
+     .arguments = {{{"KEY", ArgumentKind::spaceKey}, {"COLOR", ArgumentKind::colourId}}},
+     .summary = "Color the space KEY; grey removes its color",
      .needsEventLoop = false,
      .run = [](const OptionCall& call) { return setKeyColour(call.store, call.args, call.out); }},
     {.name = "--preview",
      .count = exactly(4),
-     .help = {"--preview IMAGE OUT LABELS",
-              "Draw labels for LABELS (a|b|c) over IMAGE into PNG OUT"},
+     .arguments = {{{"IMAGE", ArgumentKind::filePath},
+                    {"OUT", ArgumentKind::filePath},
+                    {"LABELS", ArgumentKind::text}}},
+     .summary = "Draw labels for LABELS (a|b|c) over IMAGE into PNG OUT",
      .needsEventLoop = true,
      .run =
          [](const OptionCall& call) {
@@ -64,38 +72,40 @@ constexpr Option optionTable[] = {
          }},
     {.name = "--show-permission",
      .count = any,
-     .help = {"--show-permission", "Show the Accessibility explanation for three seconds"},
+     .summary = "Show the Accessibility explanation for three seconds",
      .needsEventLoop = true,
      .run = [](const OptionCall& call) { return showPermission(call.host, call.store); }},
     {.name = "--show-colour-menu",
      .count = any,
-     .help = {"--show-colour-menu", "Show the first space's color menu for three seconds"},
+     .summary = "Show the first space's color menu for three seconds",
      .needsEventLoop = true,
      .run = [](const OptionCall& call) { return showColourMenu(call.host, call.store); }},
     {.name = "--show-rename",
      .count = any,
-     .help = {"--show-rename", "Show the first space's rename dialog for three seconds"},
+     .summary = "Show the first space's rename dialog for three seconds",
      .needsEventLoop = true,
      .run = [](const OptionCall& call) { return showRename(call.host, call.store); }},
     {.name = "--menu",
      .count = any,
-     .help = {"--menu", "Print the menu, one line per item"},
+     .summary = "Print the menu, one line per item",
      .needsEventLoop = true,
      .run = [](const OptionCall& call) { return printMenu(call.host, call.store, call.out); }},
     {.name = "--set-key",
      .count = atLeast(3),
-     .help = {"--set-key KEY NAME...", "Name the space KEY, whether it exists now or not"},
+     .arguments = {{{"KEY", ArgumentKind::spaceKey},
+                    {"NAME", ArgumentKind::text, Occurrence::oneOrMore}}},
+     .summary = "Name the space KEY, whether it exists now or not",
      .needsEventLoop = false,
      .run = [](const OptionCall& call) { return setKeyName(call.store, call.args, call.out); }},
     {.name = "--login-status",
      .count = any,
-     .help = {"--login-status", "Tell whether the app opens at login"},
+     .summary = "Tell whether the app opens at login",
      .needsEventLoop = false,
      .run =
          [](const OptionCall& call) { return printLoginStatus(call.host.loginItem(), call.out); }},
     {.name = "--login-on",
      .count = any,
-     .help = {"--login-on", "Open the app at login"},
+     .summary = "Open the app at login",
      .needsEventLoop = false,
      .run =
          [](const OptionCall& call) {
@@ -103,7 +113,7 @@ constexpr Option optionTable[] = {
          }},
     {.name = "--login-off",
      .count = any,
-     .help = {"--login-off", "Stop opening the app at login"},
+     .summary = "Stop opening the app at login",
      .needsEventLoop = false,
      .run =
          [](const OptionCall& call) {
@@ -111,23 +121,29 @@ constexpr Option optionTable[] = {
          }},
     {.name = "--json",
      .count = any,
-     .help = {"--json", "Print the listing, with colors, as JSON"},
+     .summary = "Print the listing, with colors, as JSON",
      .needsEventLoop = false,
      .run =
          [](const OptionCall& call) { return printDesktopsJson(call.host, call.store, call.out); }},
     {.name = "--watch",
      .count = any,
-     .help = {"--watch", "Print the spaces as JSON, then a JSON line per change"},
+     .summary = "Print the spaces as JSON, then a JSON line per change",
      .needsEventLoop = true,
      .run = [](const OptionCall& call) { return watchDesktops(call.host, call.store, call.out); }},
+    {.name = "--completions",
+     .count = any,
+     .arguments = {{{"SHELL", ArgumentKind::shell}}},
+     .summary = "Print the completion script for SHELL: bash, zsh or fish",
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return printCompletionScript(call.args, call.out); }},
     {.name = "--help",
      .count = any,
-     .help = {"--help", "Print this help"},
+     .summary = "Print this help",
      .needsEventLoop = false,
      .run = [](const OptionCall& call) { return printHelp(call.out); }},
     {.name = "--version",
      .count = any,
-     .help = {"--version", "Print the name and version"},
+     .summary = "Print the name and version",
      .needsEventLoop = false,
      .run = [](const OptionCall& call) { return printVersion(call.out); }},
 };
@@ -148,6 +164,25 @@ bool ArgumentCount::admits(std::size_t n) const {
 
 std::span<const Option> options() {
     return optionTable;
+}
+
+std::string usage(const Option& option) {
+    std::string text(option.name);
+    for (auto& argument : option.arguments) {
+        std::string name(argument.name);
+        switch (argument.occurrence) {
+            case Occurrence::once:
+                text += " " + name;
+                break;
+            case Occurrence::oneOrMore:
+                text += " " + name + "...";
+                break;
+            case Occurrence::anyNumber:
+                text += " [" + name + "...]";
+                break;
+        }
+    }
+    return text;
 }
 
 const Option* recogniseOption(const std::vector<std::string>& args) {

@@ -30,10 +30,45 @@ struct OptionCall {
     std::ostream& out;
 };
 
-// How an option is written and what it does, in one line each, for --help.
-struct HelpLine {
-    std::string_view usage;
-    std::string_view summary;
+// What an argument stands for, which tells a shell what to offer for it.
+enum class ArgumentKind {
+    desktopNumber,  // a desktop's number, as --list counts them across every display
+    spaceKey,       // a space's key, whether a current space has it or not
+    colourId,       // a palette colour's id
+    filePath,       // a file to read or to write
+    shell,          // a shell --completions writes a script for
+    text,           // anything: names, labels
+};
+
+// How often an argument may be given.
+enum class Occurrence { once, oneOrMore, anyNumber };
+
+struct Argument {
+    // As --help writes it: NUMBER, KEY.
+    std::string_view name;
+    ArgumentKind kind;
+    Occurrence occurrence = Occurrence::once;
+};
+
+// An option's arguments, in order. A fixed array keeps each row of the table a constant.
+class ArgumentList {
+public:
+    constexpr ArgumentList() = default;
+    template <std::size_t N>
+    constexpr ArgumentList(const Argument (&arguments)[N]) : size_(N) {
+        static_assert(N <= capacity);
+        for (std::size_t i = 0; i < N; ++i) arguments_[i] = arguments[i];
+    }
+
+    constexpr const Argument* begin() const { return arguments_; }
+    constexpr const Argument* end() const { return arguments_ + size_; }
+    constexpr std::size_t size() const { return size_; }
+    constexpr const Argument& operator[](std::size_t i) const { return arguments_[i]; }
+
+private:
+    static constexpr std::size_t capacity = 3;
+    Argument arguments_[capacity]{};
+    std::size_t size_ = 0;
 };
 
 // Everything about one command-line option.
@@ -41,7 +76,9 @@ struct Option {
     std::string_view name;
     // An option whose count is not met is passed over.
     ArgumentCount count;
-    HelpLine help;
+    ArgumentList arguments = {};
+    // What it does, in one line, for --help.
+    std::string_view summary;
     // Waits for events, draws or shows an interface (see `needsEventLoop` in entry.h).
     bool needsEventLoop;
     // Does the job and gives the exit status.
@@ -50,6 +87,9 @@ struct Option {
 
 // Every option, in the order they are recognised and listed by --help.
 std::span<const Option> options();
+
+// How the option is written, its arguments included: "--set NUMBER [NAME...]".
+std::string usage(const Option& option);
 
 // The option that `args` (without the program path) asks for: its first element names it and
 // some options also need a given number of elements. Null: the menu-bar application starts.

@@ -2,6 +2,7 @@
 // the simulated command runs itself and what it hands to the application program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,11 +20,27 @@ TEST(OptionsTable, EachRowHasAUniqueNameAHelpLineForItAndAHandler) {
         SCOPED_TRACE(option.name);
         EXPECT_TRUE(option.name.starts_with("--"));
         EXPECT_TRUE(names.insert(option.name).second) << "named twice";
-        auto& usage = option.help.usage;
-        EXPECT_TRUE(usage == option.name || usage.starts_with(std::string(option.name) + " "))
-            << usage;
-        EXPECT_FALSE(option.help.summary.empty());
+        for (auto& argument : option.arguments) EXPECT_FALSE(argument.name.empty());
+        EXPECT_FALSE(option.summary.empty());
         EXPECT_NE(option.run, nullptr);
+    }
+}
+
+// --help and the manual page write an option's arguments from the table: once, at least once, or
+// any number of times.
+TEST(OptionsTable, UsageWritesEachArgumentAsOftenAsItMayBeGiven) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"--list", "--list"},
+        {"--colour-key", "--colour-key KEY COLOR"},
+        {"--set-key", "--set-key KEY NAME..."},
+        {"--set", "--set NUMBER [NAME...]"},
+    };
+    for (auto& [name, expected] : cases) {
+        auto options = app::options();
+        auto option = std::find_if(options.begin(), options.end(),
+                                   [&](auto& row) { return row.name == name; });
+        ASSERT_NE(option, options.end()) << name;
+        EXPECT_EQ(app::usage(*option), expected);
     }
 }
 
@@ -46,6 +63,7 @@ TEST(OptionsTable, OnlyOptionsThatWaitDrawOrShowNeedTheEventLoop) {
         {"--login-off", false},
         {"--json", false},
         {"--watch", true},
+        {"--completions", false},
         {"--help", false},
         {"--version", false},
     };

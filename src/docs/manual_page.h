@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace docs {
+
+// korvel(1) in mdoc: a written description, then every option of the table with its arguments
+// and help line, what the arguments stand for, the environment, the files and the exit status.
+// `date` is the page's date as mdoc writes it ("January 5, 2025").
+void writeManualPage(std::ostream& out, std::string_view date);
+
+}  // namespace docs
