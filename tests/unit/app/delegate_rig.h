@@ -17,7 +17,7 @@
 #include "app/app_delegate.h"
 #include "app/diag.h"
 #include "legacy/legacy.h"
-#include "platform/sim/fault_injection.h"
+#include "platform/linux/fault_injection.h"
 #include "platform/sim/sim_host.h"
 #include "store/store.h"
 
@@ -142,7 +142,8 @@ protected:
 
     std::shared_ptr<sim::ManualClock> clock = std::make_shared<sim::ManualClock>();
     // Disarmed unless a test arms it: the file system's calls are made as usual.
-    std::shared_ptr<sim::FaultInjection> faults = std::make_shared<sim::FaultInjection>();
+    std::shared_ptr<linuxhost::FaultInjection> faults =
+        std::make_shared<linuxhost::FaultInjection>();
     fs::path root;
 };
 
