@@ -18,6 +18,7 @@
 #include "platform/linux/notification_center.h"
 #include "platform/linux/real_clock.h"
 #include "platform/linux/user_folders.h"
+#include "platform/mac/rules/mac_system_traits.h"
 #include "platform/sim/accessibility.h"
 #include "platform/sim/application.h"
 #include "platform/sim/bundle_resources.h"
@@ -94,6 +95,7 @@ struct SimHost::Services {
               }),
           resourceValues(world, locations),
           security(world),
+          systemTraits(processInfo, files),
           lastChecked(world.current()) {}
 
     // The accessors of services that are the main thread's record a call from any other thread,
@@ -195,6 +197,7 @@ struct SimHost::Services {
     linuxhost::FreedesktopTrash trash;
     SimResourceValues resourceValues;
     SimSecurity security;
+    mac::MacSystemTraits systemTraits;
     std::mutex checkMutex;
     std::shared_ptr<const World> lastChecked;
     // The thread the host was made on, the one that runs its event loop.
@@ -271,6 +274,10 @@ platform::ResourceValues& SimHost::resourceValues() {
 platform::Security& SimHost::security() {
     services_->mainThreadOnly("security");
     return services_->security;
+}
+platform::SystemTraits& SimHost::systemTraits() {
+    services_->mainThreadOnly("systemTraits");
+    return services_->systemTraits;
 }
 platform::NotificationCenter& SimHost::workspaceNotifications() {
     services_->mainThreadOnly("workspaceNotifications");

@@ -78,6 +78,8 @@ public:
     platform::Trash& trash() override;
     platform::ResourceValues& resourceValues() override;
     platform::Security& security() override;
+    // As a Mac of the world's version answers.
+    platform::SystemTraits& systemTraits() override;
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;

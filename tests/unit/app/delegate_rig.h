@@ -59,7 +59,9 @@ inline json threeDesktops(int major = 27, const std::string& current = "U1") {
 // makes them.
 struct Rig {
     Rig(sim::HostOptions options, bool trace = false)
-        : host(sim::makeHost(std::move(options))),
+        : Rig(sim::makeHost(std::move(options)), trace) {}
+    Rig(std::unique_ptr<sim::SimHost> madeHost, bool trace = false)
+        : host(std::move(madeHost)),
           store(*host),
           legacy(*host),
           diag(*host),
