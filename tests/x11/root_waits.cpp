@@ -38,6 +38,12 @@ bool requestUntil(x11::Connection& connection, const std::function<void()>& requ
 
 }  // namespace
 
+void roundTrip(x11::Connection& connection) {
+    xcb_connection_t* xcb = connection.xcb();
+    x11::Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr));
+}
+
 std::optional<x11::DesktopState> waitForDesktops(x11::Connection& connection,
                                                  const DesktopCondition& holds,
                                                  std::chrono::milliseconds timeout) {

@@ -10,6 +10,10 @@
 
 namespace x11test {
 
+// Returns once the server has handled every request this client sent before, and has sent it
+// every event they caused.
+void roundTrip(x11::Connection& connection);
+
 using DesktopCondition = std::function<bool(const x11::DesktopState&)>;
 
 // Waits until the desktops read as `holds` asks, woken by the root's property changes alone:
