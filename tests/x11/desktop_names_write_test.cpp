@@ -39,7 +39,8 @@ TEST(DesktopNamesOnTheServer, ListsAreReadByTheirLength) {
         std::string bytes;
         Names names;
     } cases[] = {
-        {"no final NUL", "Workspace 1\0Workspace 2\0Workspace 3"s,
+        {"no final NUL",
+         "Workspace 1\0Workspace 2\0Workspace 3"s,
          {"Workspace 1", "Workspace 2", "Workspace 3"}},
         {"fewer than the desktops", "Mail\0"s, {"Mail"}},
         {"more than the desktops", "A\0B\0C\0D\0E\0F\0"s, {"A", "B", "C", "D", "E", "F"}},

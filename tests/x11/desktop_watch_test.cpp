@@ -42,8 +42,8 @@ TEST(DesktopWatch, ASwitchByAnotherClientIsHeardWhileTheLoopSleepsWithNoTimer) {
 
     auto pager = session.connect();
     ASSERT_TRUE(x11test::switchDesktop(*pager, 2));
-    EXPECT_TRUE(x11test::runUntil([&] { return host.heardOf(&x11::RootChanges::currentDesktop); },
-                                  2s));
+    EXPECT_TRUE(
+        x11test::runUntil([&] { return host.heardOf(&x11::RootChanges::currentDesktop); }, 2s));
     EXPECT_EQ(x11::readDesktopState(*host.connection).current, 2u);
     EXPECT_FALSE(host.heardOf(&x11::RootChanges::desktopCount));
 }
@@ -60,8 +60,8 @@ TEST(DesktopWatch, AChangeTakenInWithAReplyIsStillHeard) {
     ASSERT_TRUE(x11test::switchDesktop(*pager, 1));
     // The pager saw the change, so the server sent its event to the host before this reply.
     EXPECT_EQ(x11::readDesktopState(*host.connection).current, 1u);
-    EXPECT_TRUE(x11test::runUntil([&] { return host.heardOf(&x11::RootChanges::currentDesktop); },
-                                  2s));
+    EXPECT_TRUE(
+        x11test::runUntil([&] { return host.heardOf(&x11::RootChanges::currentDesktop); }, 2s));
 }
 
 TEST(DesktopWatch, ACountChangeAndANamesWriteAreHeard) {
