@@ -55,10 +55,15 @@ DesktopSession::DesktopSession(const Options& options) {
         {"LANG", "C.UTF-8"},
     };
     // The bus and the server start side by side; each says when it accepts clients.
-    startBus();
-    startDisplay();
-    startWindowManager();
-    if (options.watcher) startWatcher();
+    launchBus();
+    launchDisplay();
+    waitForBus();
+    waitForDisplay();
+    // openbox and the watcher start side by side too.
+    launchWindowManager();
+    if (options.watcher) launchWatcher();
+    waitForWindowManager(std::nullopt);
+    if (options.watcher) waitForWatcher();
     startUpTime_ = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
 }
 
@@ -74,7 +79,7 @@ void DesktopSession::fail(const std::string& what, const std::string& logName) c
     throw std::runtime_error(what + "; its log:\n" + testsupport::readFile(log(logName)));
 }
 
-void DesktopSession::startBus() {
+void DesktopSession::launchBus() {
     auto configuration = folder_.path() / "bus.conf";
     testsupport::writeFile(configuration, busConfiguration(folder_.path() / "bus"));
     bus_ = std::make_unique<ChildProcess>(
@@ -83,15 +88,21 @@ void DesktopSession::startBus() {
         environment_, ChildProcess::Options{log("dbus-daemon"), true});
 }
 
-void DesktopSession::startDisplay() {
+void DesktopSession::launchDisplay() {
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24",
                                  "-nolisten", "tcp", "-noreset"},
         environment_, ChildProcess::Options{log("Xvfb"), true});
+}
+
+void DesktopSession::waitForBus() {
     auto address = bus_->readinessLine(startTimeout);
     if (!address) fail("the session bus did not start", "dbus-daemon");
     busAddress_ = *address;
     environment_["DBUS_SESSION_BUS_ADDRESS"] = busAddress_;
+}
+
+void DesktopSession::waitForDisplay() {
     auto number = server_->readinessLine(startTimeout);
     if (!number) fail("Xvfb did not start", "Xvfb");
     display_ = ":" + *number;
@@ -99,14 +110,14 @@ void DesktopSession::startDisplay() {
 }
 
 void DesktopSession::startWindowManager() {
-    launchWindowManager(std::nullopt);
+    launchWindowManager();
+    waitForWindowManager(std::nullopt);
 }
 
-void DesktopSession::launchWindowManager(std::optional<xcb_window_t> replacing) {
+void DesktopSession::launchWindowManager() {
     windowManager_ =
         std::make_unique<ChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"},
                                        environment_, ChildProcess::Options{log("openbox"), false});
-    waitForWindowManager(replacing);
 }
 
 void DesktopSession::waitForWindowManager(std::optional<xcb_window_t> replacing) {
@@ -129,13 +140,22 @@ void DesktopSession::stopWindowManager() {
 void DesktopSession::restartWindowManager() {
     auto before = x11::readDesktopState(*connect()).windowManager;
     stopWindowManager();
-    launchWindowManager(before ? std::optional(before->checkWindow) : std::nullopt);
+    launchWindowManager();
+    waitForWindowManager(before ? std::optional(before->checkWindow) : std::nullopt);
 }
 
 void DesktopSession::startWatcher() {
+    launchWatcher();
+    waitForWatcher();
+}
+
+void DesktopSession::launchWatcher() {
     watcher_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{KORVEL_SNI_WATCHER, "--ready-fd", "3"}, environment_,
         ChildProcess::Options{log("watcher"), true});
+}
+
+void DesktopSession::waitForWatcher() {
     if (!watcher_->readinessLine(startTimeout))
         fail("the StatusNotifierWatcher did not start", "watcher");
 }

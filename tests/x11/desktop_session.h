@@ -59,10 +59,14 @@ public:
     std::vector<pid_t> pids() const;
 
 private:
-    void startBus();
-    void startDisplay();
-    void launchWindowManager(std::optional<xcb_window_t> replacing);
+    void launchBus();
+    void launchDisplay();
+    void waitForBus();
+    void waitForDisplay();
+    void launchWindowManager();
     void waitForWindowManager(std::optional<xcb_window_t> replacing);
+    void launchWatcher();
+    void waitForWatcher();
     std::filesystem::path log(const std::string& name) const;
     [[noreturn]] void fail(const std::string& what, const std::string& logName) const;
 

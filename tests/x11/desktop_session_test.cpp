@@ -29,6 +29,13 @@ TEST(DesktopSession, GivesADisplayABusAndFoldersOfItsOwnAndLeavesNoProcessBehind
         pids = session.pids();
         ASSERT_EQ(pids.size(), 4u);
         for (pid_t pid : pids) EXPECT_TRUE(exists(pid)) << pid;
+        auto before = std::chrono::steady_clock::now();
+        session.tearDown();
+        ::testing::Test::RecordProperty(
+            "tearDownMilliseconds",
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - before)
+                                 .count()));
     }
     for (pid_t pid : pids) EXPECT_FALSE(exists(pid)) << pid;
     EXPECT_FALSE(std::filesystem::exists(home));
