@@ -1,6 +1,7 @@
 #include "desktop_session.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -35,6 +36,25 @@ std::string busConfiguration(const std::filesystem::path& socket) {
            "</busconfig>\n";
 }
 
+constexpr char xorgDummyDriver[] = "/usr/lib/xorg/modules/drivers/dummy_drv.so";
+
+// Room for outputs side by side; each starts with its own mode list.
+constexpr char xorgDummyConfiguration[] =
+    "Section \"Device\"\n"
+    "  Identifier \"dummy\"\n"
+    "  Driver \"dummy\"\n"
+    "  VideoRam 256000\n"
+    "EndSection\n"
+    "Section \"Screen\"\n"
+    "  Identifier \"screen\"\n"
+    "  Device \"dummy\"\n"
+    "  DefaultDepth 24\n"
+    "  SubSection \"Display\"\n"
+    "    Depth 24\n"
+    "    Virtual 3000 1200\n"
+    "  EndSubSection\n"
+    "EndSection\n";
+
 }  // namespace
 
 DesktopSession::DesktopSession(const Options& options) {
@@ -56,7 +76,7 @@ DesktopSession::DesktopSession(const Options& options) {
     };
     // The bus and the server start side by side; each says when it accepts clients.
     launchBus();
-    launchDisplay();
+    launchDisplay(options.server);
     waitForBus();
     waitForDisplay();
     // openbox and the watcher start side by side too.
@@ -88,7 +108,23 @@ void DesktopSession::launchBus() {
         environment_, ChildProcess::Options{log("dbus-daemon"), true});
 }
 
-void DesktopSession::launchDisplay() {
+bool DesktopSession::canRunXorgDummy() {
+    return geteuid() == 0 && std::filesystem::exists(xorgDummyDriver) &&
+           std::filesystem::exists("/usr/bin/Xorg");
+}
+
+void DesktopSession::launchDisplay(Server server) {
+    serverName_ = server == Server::xorgDummy ? "Xorg" : "Xvfb";
+    if (server == Server::xorgDummy) {
+        auto configuration = folder_.path() / "xorg.conf";
+        testsupport::writeFile(configuration, xorgDummyConfiguration);
+        server_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"Xorg", "-config", configuration.string(), "-logfile",
+                                     log("Xorg.server").string(), "-displayfd", "3", "-nolisten",
+                                     "tcp", "-noreset"},
+            environment_, ChildProcess::Options{log("Xorg"), true});
+        return;
+    }
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24",
                                  "-nolisten", "tcp", "-noreset"},
@@ -104,7 +140,7 @@ void DesktopSession::waitForBus() {
 
 void DesktopSession::waitForDisplay() {
     auto number = server_->readinessLine(startTimeout);
-    if (!number) fail("Xvfb did not start", "Xvfb");
+    if (!number) fail("the X server did not start", serverName_);
     display_ = ":" + *number;
     environment_["DISPLAY"] = display_;
 }

@@ -20,9 +20,19 @@ namespace x11test {
 // Everything is ended by its pid when the session goes, however the test went.
 class DesktopSession {
 public:
+    enum class Server {
+        xvfb,
+        // Xorg with the dummy video driver: outputs that RandR turns on and off, as on a desk
+        // with a second screen plugged in.
+        xorgDummy,
+    };
     struct Options {
         bool watcher = true;
+        Server server = Server::xvfb;
     };
+    // Whether this machine can run an Xorg dummy session: the driver is installed, and this
+    // program runs as root, as Xorg asks of a client that names its own configuration file.
+    static bool canRunXorgDummy();
     DesktopSession() : DesktopSession(Options{}) {}
     explicit DesktopSession(const Options& options);
     DesktopSession(const DesktopSession&) = delete;
@@ -60,7 +70,7 @@ public:
 
 private:
     void launchBus();
-    void launchDisplay();
+    void launchDisplay(Server server);
     void waitForBus();
     void waitForDisplay();
     void launchWindowManager();
@@ -73,6 +83,7 @@ private:
     testsupport::TemporaryFolder folder_{"korvel-x11"};
     std::filesystem::path home_;
     Environment environment_;
+    std::string serverName_;  // its log's name
     std::string display_;
     std::string busAddress_;
     std::chrono::milliseconds startUpTime_{};

@@ -61,4 +61,38 @@ TEST(Monitors, AddedAndRemovedMonitorsAreHeardAndListedMainFirst) {
     }
 }
 
+// Outputs turned on, made primary and turned off bring RandR's own events.
+TEST(Monitors, OutputsTurnedOnAndOffAreHeardAndTheirMonitorsListed) {
+    if (!x11test::DesktopSession::canRunXorgDummy())
+        GTEST_SKIP() << "needs Xorg's dummy driver (xserver-xorg-video-dummy), run as root";
+    x11test::DesktopSession session(
+        {.watcher = false, .server = x11test::DesktopSession::Server::xorgDummy});
+    auto host = session.connect();
+    int monitorChanges = 0;
+    x11::DesktopWatch watch(
+        *host, [&](const x11::RootChanges& changes) { monitorChanges += changes.monitors; },
+        [](const std::string&) {});
+    EXPECT_EQ(described(x11::readMonitors(*host)),
+              std::vector<std::string>{"DUMMY0* 1024x768+0+0"});
+    ASSERT_EQ(session.run({"xrandr", "--addmode", "DUMMY1", "1024x768"}), 0);
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::vector<std::string> xrandr;
+        Lines monitors;
+    } steps[] = {
+        {{"--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"},
+         {"DUMMY0* 1024x768+0+0", "DUMMY1 1024x768+1024+0"}},
+        {{"--output", "DUMMY1", "--primary"}, {"DUMMY1* 1024x768+1024+0", "DUMMY0 1024x768+0+0"}},
+        {{"--output", "DUMMY1", "--off"}, {"DUMMY0 1024x768+0+0"}},
+    };
+    for (const auto& step : steps) {
+        std::vector<std::string> command{"xrandr"};
+        command.insert(command.end(), step.xrandr.begin(), step.xrandr.end());
+        monitorChanges = 0;
+        ASSERT_EQ(session.run(command), 0) << step.xrandr[2];
+        EXPECT_TRUE(x11test::runUntil([&] { return monitorChanges > 0; }, 2s)) << step.xrandr[2];
+        EXPECT_EQ(described(x11::readMonitors(*host)), step.monitors) << step.xrandr[2];
+    }
+}
+
 }  // namespace
