@@ -125,10 +125,11 @@ void DesktopSession::launchDisplay(Server server) {
             environment_, ChildProcess::Options{log("Xorg"), true});
         return;
     }
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x800x24",
-                                 "-nolisten", "tcp", "-noreset"},
-        environment_, ChildProcess::Options{log("Xvfb"), true});
+    std::vector<std::string> command{"Xvfb",        "-displayfd", "3",   "-screen", "0",
+                                     "1280x800x24", "-nolisten",  "tcp", "-noreset"};
+    if (server == Server::xvfbWithoutRandr) command.insert(command.end(), {"-extension", "RANDR"});
+    server_ = std::make_unique<ChildProcess>(command, environment_,
+                                             ChildProcess::Options{log("Xvfb"), true});
 }
 
 void DesktopSession::waitForBus() {

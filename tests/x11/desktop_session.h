@@ -22,6 +22,8 @@ class DesktopSession {
 public:
     enum class Server {
         xvfb,
+        // An X server that lacks RandR, as some remote and nested servers do.
+        xvfbWithoutRandr,
         // Xorg with the dummy video driver: outputs that RandR turns on and off, as on a desk
         // with a second screen plugged in.
         xorgDummy,

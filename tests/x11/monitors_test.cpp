@@ -31,6 +31,14 @@ TEST(Monitors, XvfbsScreenIsTheOneMonitor) {
     EXPECT_GT(monitors[0].widthMillimetres, 0u);
 }
 
+TEST(Monitors, WithoutRandrTheRootIsTheOneMonitor) {
+    x11test::DesktopSession session(
+        {.watcher = false, .server = x11test::DesktopSession::Server::xvfbWithoutRandr});
+    auto host = session.connect();
+    EXPECT_FALSE(host->randrFirstEvent());
+    EXPECT_EQ(described(x11::readMonitors(*host)), std::vector<std::string>{"* 1280x800+0+0"});
+}
+
 // A monitor added or removed brings no RandR event, only the root's ConfigureNotify.
 TEST(Monitors, AddedAndRemovedMonitorsAreHeardAndListedMainFirst) {
     x11test::DesktopSession session({.watcher = false});
