@@ -24,6 +24,8 @@ packages=(
   # The shells whose completion scripts the tests load, the awk a Mac has, which reads --json
   # for them, and the manual page's checker.
   bash-completion zsh fish original-awk mandoc
+  # The checks of the GitHub workflows, which cannot run here (scripts/check-workflows.sh).
+  yamllint shellcheck
   "$@"
 )
 
