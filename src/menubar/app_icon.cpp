@@ -51,8 +51,9 @@ std::unique_ptr<platform::Bitmap> renderAppIcon(platform::Drawing& drawing,
     auto bitmap = drawing.makeBitmap(picture.pixels(), picture.pixels(), {points, points});
     if (bitmap) {
         auto icon = appIcon();
-        bitmap->render(
-            [&](platform::GraphicsContext& context) { icon->draw(context, {0, 0, points, points}); });
+        bitmap->render([&](platform::GraphicsContext& context) {
+            icon->draw(context, {0, 0, points, points});
+        });
     }
     return bitmap;
 }

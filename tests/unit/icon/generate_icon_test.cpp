@@ -1,8 +1,9 @@
+#include "icon/generate_icon.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "icon/generate_icon.h"
 #include "menubar/menu_bar_logo.h"
 #include "platform/sim/drawing_loader.h"
 #include "support/files.h"
@@ -55,28 +56,28 @@ TEST_F(GenerateIcon, WritesEveryPictureOfTheIconSetAtItsSizeWithTheLogoOnTheTile
     for (auto& entry : std::filesystem::directory_iterator(iconSet))
         written.push_back(entry.path().filename().string());
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{
-                           "icon_128x128.png", "icon_128x128@2x.png", "icon_16x16.png",
-                           "icon_16x16@2x.png", "icon_256x256.png", "icon_256x256@2x.png",
-                           "icon_32x32.png", "icon_32x32@2x.png", "icon_512x512.png",
-                           "icon_512x512@2x.png"}));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{
+                  "icon_128x128.png", "icon_128x128@2x.png", "icon_16x16.png", "icon_16x16@2x.png",
+                  "icon_256x256.png", "icon_256x256@2x.png", "icon_32x32.png", "icon_32x32@2x.png",
+                  "icon_512x512.png", "icon_512x512@2x.png"}));
 
     const Rgba tile{106, 62, 232, 255}, white{255, 255, 255, 255};
     // The logo's vertical strokes, half way down its panels, and the tile between them.
-    const std::vector<platform::Point> strokes{{0.8, 7.6}, {4.55, 7.6}, {6.45, 7.6}, {10.2, 7.6},
-                                               {18.55, 7.6}};
+    const std::vector<platform::Point> strokes{
+        {0.8, 7.6}, {4.55, 7.6}, {6.45, 7.6}, {10.2, 7.6}, {18.55, 7.6}};
     const std::vector<platform::Point> tileBetween{{2.7, 7.6}, {15, 7.6}, {9.7, 1}};
-    for (auto& [name, pixels] : std::vector<std::pair<std::string, int>>{
-             {"icon_16x16.png", 16},
-             {"icon_16x16@2x.png", 32},
-             {"icon_32x32.png", 32},
-             {"icon_32x32@2x.png", 64},
-             {"icon_128x128.png", 128},
-             {"icon_128x128@2x.png", 256},
-             {"icon_256x256.png", 256},
-             {"icon_256x256@2x.png", 512},
-             {"icon_512x512.png", 512},
-             {"icon_512x512@2x.png", 1024}}) {
+    for (auto& [name, pixels] :
+         std::vector<std::pair<std::string, int>>{{"icon_16x16.png", 16},
+                                                  {"icon_16x16@2x.png", 32},
+                                                  {"icon_32x32.png", 32},
+                                                  {"icon_32x32@2x.png", 64},
+                                                  {"icon_128x128.png", 128},
+                                                  {"icon_128x128@2x.png", 256},
+                                                  {"icon_256x256.png", 256},
+                                                  {"icon_256x256@2x.png", 512},
+                                                  {"icon_512x512.png", 512},
+                                                  {"icon_512x512@2x.png", 1024}}) {
         SCOPED_TRACE(name);
         auto path = iconSet / name;
         ASSERT_EQ(pngPixels(testsupport::readFile(path)), std::make_pair(pixels, pixels));
@@ -97,7 +98,8 @@ TEST_F(GenerateIcon, WritesEveryPictureOfTheIconSetAtItsSizeWithTheLogoOnTheTile
             auto pixel = at(onIcon(point));
             // From 64 pixels a stroke covers whole pixels; below, it lightens the tile's.
             if (pixels >= 64) {
-                EXPECT_TRUE(test::nearly(pixel, white, 2)) << point.x << ", " << point.y << ": " << pixel;
+                EXPECT_TRUE(test::nearly(pixel, white, 2))
+                    << point.x << ", " << point.y << ": " << pixel;
             } else {
                 EXPECT_EQ(pixel.alpha, 255) << point.x << ", " << point.y;
                 EXPECT_GT(brightness(pixel), brightness(tile) + 60) << point.x << ", " << point.y;
