@@ -31,6 +31,8 @@ packages=(
   # xrandr to add and remove monitors. The Xorg dummy driver gives a second monitor with real
   # outputs; those tests skip without it.
   xvfb openbox x11-xserver-utils xserver-xorg-video-dummy
+  # The checks of the GitHub workflows, which cannot run here (scripts/check-workflows.sh).
+  yamllint shellcheck
   "$@"
 )
 

@@ -16,6 +16,8 @@ scripts/check-mac-host.sh
 scripts/check-layers.sh
 # Every C++ file as clang-format lays it out.
 scripts/check-format.sh
+# The GitHub workflows, which cannot run here, pass yamllint and shellcheck.
+scripts/check-workflows.sh
 
 run_suite() {
   local folder=$1
