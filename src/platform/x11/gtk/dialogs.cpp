@@ -32,8 +32,12 @@ int Dialogs::runModal(platform::Window& panel) {
     return shown ? shown->runModal() : platform::kModalResponseAbort;
 }
 
-void Dialogs::stopModal() { toolkit_->runs.endInnermost(platform::kModalResponseStop); }
+void Dialogs::stopModal() {
+    toolkit_->runs.endInnermost(platform::kModalResponseStop);
+}
 
-void Dialogs::abortModal() { toolkit_->runs.endInnermost(platform::kModalResponseAbort); }
+void Dialogs::abortModal() {
+    toolkit_->runs.endInnermost(platform::kModalResponseAbort);
+}
 
 }  // namespace x11

@@ -40,7 +40,9 @@ gboolean onKeyPress(GtkWidget* dialog, GdkEvent* event, gpointer data) {
 
 // The dialog answers a close with its response signal; kept from being destroyed, so that it
 // goes only when the run is over.
-gboolean onDelete(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer) {
+    return TRUE;
+}
 
 void onToggled(GtkWidget* checkbox, gpointer data) {
     auto& state = *static_cast<AlertState*>(data);
@@ -62,9 +64,8 @@ platform::AlertResponse runGtkAlert(const GtkFunctions& gtk, ModalRuns& runs,
     AlertState state{gtk, run, static_cast<int>(buttons.size()), std::nullopt};
 
     GtkWidget* dialog =
-        gtk.gtk_message_dialog_new(nullptr, gtk_constants::dialogModal,
-                                   gtk_constants::messageOther, gtk_constants::buttonsNone, "%s",
-                                   alert.message.c_str());
+        gtk.gtk_message_dialog_new(nullptr, gtk_constants::dialogModal, gtk_constants::messageOther,
+                                   gtk_constants::buttonsNone, "%s", alert.message.c_str());
     if (!alert.informativeText.empty())
         gtk.gtk_message_dialog_format_secondary_text(dialog, "%s", alert.informativeText.c_str());
     // The window manager lists the alert by its title: its message says what it is.
@@ -84,6 +85,7 @@ platform::AlertResponse runGtkAlert(const GtkFunctions& gtk, ModalRuns& runs,
         auto& title = buttons[static_cast<std::size_t>(index)];
         GtkWidget* button = gtk.gtk_button_new_with_label(title.c_str());
         gtk.gtk_dialog_add_action_widget(dialog, button, index);
+        gtk.gtk_widget_set_can_default(button, TRUE);
         if (title == "Cancel" && !state.cancelIndex) state.cancelIndex = index;
         if (index == 0) defaultButton = button;
     }

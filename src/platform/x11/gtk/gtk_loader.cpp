@@ -21,8 +21,8 @@ bool GtkLoader::load(std::string& failure) {
     }
     // The handle reaches GTK's own libraries too (GDK, cairo), so one lookup serves them all.
     std::string missing;
-#define KORVEL_GTK_RESOLVE(name, result, parameters)                                       \
-    functions_.name = reinterpret_cast<result(*) parameters>(dlsym(handle, #name));       \
+#define KORVEL_GTK_RESOLVE(name, result, parameters)                                \
+    functions_.name = reinterpret_cast<result(*) parameters>(dlsym(handle, #name)); \
     if (!functions_.name) missing += (missing.empty() ? "" : ", ") + std::string(#name);
     KORVEL_GTK_FUNCTIONS(KORVEL_GTK_RESOLVE)
 #undef KORVEL_GTK_RESOLVE
@@ -43,13 +43,15 @@ const GtkFunctions* GtkLoader::start(std::string& failure) {
     functions_.gdk_set_allowed_backends("x11");
     // Opening the display otherwise probes OpenGL, which loads Mesa's renderer and costs tens
     // of megabytes for the life of the process; dialogs draw nothing with it. A value the user
-    // set is kept.
-    g_setenv("GDK_GL", "disable", FALSE);
+    // set is kept; an empty one says nothing.
+    const char* gl = g_getenv("GDK_GL");
+    if (!gl || !*gl) g_setenv("GDK_GL", "disable", TRUE);
     if (!functions_.gtk_init_check(nullptr, nullptr)) {
         const char* display = g_getenv("DISPLAY");
-        failure = display && *display
-                      ? "GTK could not open the X display \"" + std::string(display) + "\""
-                      : std::string("there is no X display to show dialogs on (DISPLAY is not set)");
+        failure =
+            display && *display
+                ? "GTK could not open the X display \"" + std::string(display) + "\""
+                : std::string("there is no X display to show dialogs on (DISPLAY is not set)");
         return nullptr;
     }
     started_ = true;

@@ -8,7 +8,9 @@
 namespace x11 {
 namespace {
 
-int points(double value) { return static_cast<int>(std::lround(value)); }
+int points(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
     static_cast<GtkPanel*>(data)->closedByUser();
@@ -35,7 +37,9 @@ GtkPanel::GtkPanel(std::shared_ptr<DialogToolkit> toolkit, const platform::Rect&
       frame_(contentRect),
       collectionBehaviour_(settings.collectionBehavior) {}
 
-GtkPanel::~GtkPanel() { discardWidgets(); }
+GtkPanel::~GtkPanel() {
+    discardWidgets();
+}
 
 std::int64_t GtkPanel::windowNumber() const {
     GdkWindow* shown = window_ ? gtk_->gtk_widget_get_window(window_) : nullptr;

@@ -12,7 +12,9 @@
 namespace x11 {
 namespace {
 
-int points(double value) { return static_cast<int>(std::lround(value)); }
+int points(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 void connect(GtkWidget* widget, const char* signal, GCallback handler, void* data) {
     g_signal_connect_data(widget, signal, handler, data, nullptr, GConnectFlags(0));
