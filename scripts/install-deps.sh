@@ -29,8 +29,9 @@ packages=(
   libxcb1-dev libxcb-ewmh-dev libxcb-randr0-dev libgtk-3-0
   # Its end-to-end tests: a private X server, a window manager that keeps the desktops, and
   # xrandr to add and remove monitors. The Xorg dummy driver gives a second monitor with real
-  # outputs; those tests skip without it.
-  xvfb openbox x11-xserver-utils xserver-xorg-video-dummy
+  # outputs; those tests skip without it. xdotool answers the dialogs with a user's keys and
+  # clicks.
+  xvfb openbox x11-xserver-utils xserver-xorg-video-dummy xdotool
   # The checks of the GitHub workflows, which cannot run here (scripts/check-workflows.sh).
   yamllint shellcheck
   "$@"
