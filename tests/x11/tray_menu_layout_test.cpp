@@ -72,10 +72,12 @@ TEST(TrayMenuLayout, EachItemSendsWhatDiffersFromTheDefaults) {
           {"toggle-state", 1}}},
         {"disabled", heading, {{"label", std::string("Color")}, {"enabled", false}}},
         {"underscores", item("my_desk__1"), {{"label", std::string("my__desk____1")}}},
-        {"key", quit,
+        {"key",
+         quit,
          {{"label", std::string("Quit")},
           {"shortcut", std::vector<std::vector<std::string>>{{"Control", "q"}}}}},
-        {"capital key", shifted,
+        {"capital key",
+         shifted,
          {{"label", std::string("Rename")},
           {"shortcut", std::vector<std::vector<std::string>>{{"Control", "Shift", "r"}}}}},
         {"Return", defaultButton, {{"label", std::string("OK")}}},
@@ -137,7 +139,7 @@ TEST(TrayMenuLayout, IdsCountTheItemsDepthFirstFromTheRoot) {
         const char* title;
         x11::ItemPath path;
     } items[] = {
-        {1, "Open", {0}}, {2, "", {1}},    {3, "Desktops", {2}},
+        {1, "Open", {0}},    {2, "", {1}},       {3, "Desktops", {2}},
         {4, "Mail", {2, 0}}, {5, "Web", {2, 1}}, {6, "Quit", {3}},
     };
     for (const auto& expected : items) {
@@ -183,11 +185,10 @@ TEST(TrayMenuLayout, SendsTheLevelsAndPropertiesAsked) {
     } cases[] = {
         {0, {}, "(0, {'children-display': <'submenu'>}, [])"},
         {1, {}, "(0, {'children-display': <'submenu'>}, [<" + desktopsNode + ", @av [])>])"},
-        {-1, {},
-         "(0, {'children-display': <'submenu'>}, [<" + desktopsNode + ", [<" + mailNode +
-             ">])>])"},
-        {2, {"label"},
-         "(0, {}, [<(1, {'label': <'Desktops'>}, [<" + mailNode + ">])>])"},
+        {-1,
+         {},
+         "(0, {'children-display': <'submenu'>}, [<" + desktopsNode + ", [<" + mailNode + ">])>])"},
+        {2, {"label"}, "(0, {}, [<(1, {'label': <'Desktops'>}, [<" + mailNode + ">])>])"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(printed(x11::layoutVariant(root, c.depth, c.names)), c.layout) << c.depth;
@@ -198,8 +199,8 @@ TEST(TrayIconPixmap, PixelsAreARGBInNetworkOrder) {
     auto pixmap = x11::iconPixmap(blue);
     EXPECT_EQ(pixmap.width, 2);
     EXPECT_EQ(pixmap.height, 2);
-    EXPECT_EQ(pixmap.argb, (Bytes{0xff, 0x33, 0x66, 0xcc, 0xff, 0x33, 0x66, 0xcc, 0xff, 0x33,
-                                  0x66, 0xcc, 0xff, 0x33, 0x66, 0xcc}));
+    EXPECT_EQ(pixmap.argb, (Bytes{0xff, 0x33, 0x66, 0xcc, 0xff, 0x33, 0x66, 0xcc, 0xff, 0x33, 0x66,
+                                  0xcc, 0xff, 0x33, 0x66, 0xcc}));
     x11test::SolidBitmap halfRed(1, {1, 0, 0, 0.5});
     EXPECT_EQ(x11::iconPixmap(halfRed).argb, (Bytes{0x80, 0xff, 0x00, 0x00}));
 }

@@ -75,8 +75,8 @@ auto served(Ask ask) {
         // The answer is there before the loop wakes to look for it.
         g_main_context_wakeup(nullptr);
     });
-    EXPECT_TRUE(x11test::runUntil(
-        [&] { return answer.wait_for(0s) == std::future_status::ready; }, 10s));
+    EXPECT_TRUE(
+        x11test::runUntil([&] { return answer.wait_for(0s) == std::future_status::ready; }, 10s));
     asking.join();
     return answer.get();
 }
@@ -208,8 +208,9 @@ TEST(TrayStatusItem, IconIsTheImageAtEachSizeInNetworkOrder) {
         EXPECT_EQ(pixmaps[i].width, size);
         EXPECT_EQ(pixmaps[i].height, size);
         ASSERT_EQ(pixmaps[i].pixels.size(), std::size_t(size * size * 4));
-        EXPECT_EQ(std::vector<std::uint8_t>(pixmaps[i].pixels.begin(), pixmaps[i].pixels.begin() + 4),
-                  (std::vector<std::uint8_t>{0xff, 0x33, 0x66, 0xcc}));
+        EXPECT_EQ(
+            std::vector<std::uint8_t>(pixmaps[i].pixels.begin(), pixmaps[i].pixels.begin() + 4),
+            (std::vector<std::uint8_t>{0xff, 0x33, 0x66, 0xcc}));
     }
     tray.item.setImage(nullptr);
     ASSERT_TRUE(icon.waitFor(2));
@@ -240,8 +241,8 @@ TEST(TrayStatusItem, MenuListsTheItemsWithTheCheckedOneFilledBeforeItIsFirstRead
     EXPECT_EQ(mail->number("toggle-state"), 1);
     ASSERT_TRUE(mail->properties.count("icon-data"));
     gsize size = 0;
-    auto* png = static_cast<const char*>(g_variant_get_fixed_array(
-        mail->properties.at("icon-data").get(), &size, 1));
+    auto* png = static_cast<const char*>(
+        g_variant_get_fixed_array(mail->properties.at("icon-data").get(), &size, 1));
     EXPECT_EQ(std::string(png, size), "png #ff0000");
     const auto* web = layout.root.find("Web");
     ASSERT_TRUE(web);
@@ -287,7 +288,8 @@ TEST(TrayStatusItem, OpeningRunsNeedsUpdateAndAnnouncesOnlyAChangedLayout) {
     // A menu that comes out the same needs no new reading.
     sample.menu->needsUpdate = [](Menu&) {};
     EXPECT_FALSE(served([&] { return reader.aboutToShow(address, 0); }));
-    EXPECT_TRUE(served([&] { return reader.aboutToShowGroup(address, {0}); }).updatesNeeded.empty());
+    EXPECT_TRUE(
+        served([&] { return reader.aboutToShowGroup(address, {0}); }).updatesNeeded.empty());
     auto unchanged = served([&] { return reader.layout(address); });
     EXPECT_EQ(unchanged.revision, announced + 1);
     EXPECT_EQ(updates.received().size(), 2u);
@@ -351,6 +353,7 @@ TEST(TrayStatusItem, WithoutAWatcherTheLogHearsOfItOnceAndALaterWatcherGetsTheIt
 
     x11test::SignalLog owners(reader.bus(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
                               "org.freedesktop.DBus", "NameOwnerChanged");
+    settle(reader.bus());
     session.stopWatcher();
     ASSERT_TRUE(x11test::runUntil(
         [&] {
