@@ -16,6 +16,8 @@ scripts/check-mac-host.sh
 scripts/check-layers.sh
 # Every C++ file as clang-format lays it out.
 scripts/check-format.sh
+# The GitHub workflows, which cannot run here, pass yamllint and shellcheck.
+scripts/check-workflows.sh
 
 run_suite() {
   local folder=$1
@@ -23,8 +25,9 @@ run_suite() {
   dbus-run-session -- ctest --test-dir "$folder" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
-# The example run builds the same folder without tests; ask for them explicitly.
-scripts/build.sh build -DKORVEL_TESTS=ON -DKORVEL_BENCH=ON
+# The example run builds the same folder without tests; ask for them explicitly. The X11
+# layer's tests start an X server, a window manager and a bus of their own for each test.
+scripts/build.sh build -DKORVEL_TESTS=ON -DKORVEL_BENCH=ON -DKORVEL_X11_TESTS=ON
 run_suite build
 
 # Every benchmark builds as it ships (Release, warnings as errors) and runs once, briefly, so

@@ -6,7 +6,6 @@
 namespace menubar {
 namespace {
 
-constexpr platform::Size logoSize{19.35, 15.2};
 // Keeps the strokes' outer halves inside the image.
 constexpr double shift = 0.8;
 constexpr double lineWidth = 1.2;
@@ -18,21 +17,24 @@ constexpr std::array<Panel, 3> panels{{
     {{{11.3, 0}, {17.75, 3.9}, {17.75, 9.7}, {11.3, 13.6}}},
 }};
 
-void drawPanels(platform::GraphicsContext& context) {
+}  // namespace
+
+void drawMenuBarLogo(platform::GraphicsContext& context, platform::Colour colour) {
     for (auto& panel : panels) {
         std::vector<platform::Point> points;
         for (auto& point : panel) points.push_back({point.x + shift, point.y + shift});
         auto path = platform::Path::polygon(points);
         path.lineWidth = lineWidth;
         path.lineJoin = platform::LineJoin::round;
-        context.stroke(path, {0, 0, 0, 1});
+        context.stroke(path, colour);
     }
 }
 
-}  // namespace
-
 std::shared_ptr<const platform::Image> makeMenuBarLogo() {
-    auto logo = std::make_shared<platform::DrawnImage>(logoSize, drawPanels);
+    auto logo = std::make_shared<platform::DrawnImage>(menuBarLogoSize,
+                                                       [](platform::GraphicsContext& context) {
+                                                           drawMenuBarLogo(context, {0, 0, 0, 1});
+                                                       });
     logo->setTemplate(true);
     logo->setAccessibilityDescription("Quorvane Lisket");
     logo->setName("menuBarLogo");

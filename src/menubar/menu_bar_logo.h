@@ -6,8 +6,14 @@
 
 namespace menubar {
 
-// The status item's logo: three stroked panels, black, 19.35 × 15.2 points, a template image so
-// the menu bar tints it for its appearance.
+inline constexpr platform::Size menuBarLogoSize{19.35, 15.2};
+
+// The logo's drawing: three panels stroked in `colour` into a flipped context, the logo's
+// top-left corner at the origin, one unit a point. The application icon draws it too.
+void drawMenuBarLogo(platform::GraphicsContext& context, platform::Colour colour);
+
+// The status item's logo: the panels in black, menuBarLogoSize, a template image so the menu
+// bar tints it for its appearance.
 std::shared_ptr<const platform::Image> makeMenuBarLogo();
 
 // One logo for the life of its owner, made the first time it is asked for. The delegate owns

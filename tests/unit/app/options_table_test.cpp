@@ -37,8 +37,10 @@ TEST(OptionsTable, UsageWritesEachArgumentAsOftenAsItMayBeGiven) {
     };
     for (auto& [name, expected] : cases) {
         auto options = app::options();
+        // A copy: clang 14 cannot capture a structured binding.
+        auto wanted = name;
         auto option = std::find_if(options.begin(), options.end(),
-                                   [&](auto& row) { return row.name == name; });
+                                   [&](auto& row) { return row.name == wanted; });
         ASSERT_NE(option, options.end()) << name;
         EXPECT_EQ(app::usage(*option), expected);
     }

@@ -39,11 +39,15 @@ TEST_F(EventLoop, RepeatingTimerFiresUntilInvalidatedAndOneShotOnce) {
     auto guard = safetyStop();
     int ticks = 0, once = 0;
     std::shared_ptr<platform::Timer> repeating;
+    // Stops a little after the third tick rather than at a fixed time, which a busy machine
+    // can reach before the third tick; the pause still gives an invalidated timer a chance to
+    // fire again.
     repeating = loop().scheduleRepeating(0.001, 0.0002, owner, [&] {
-        if (++ticks == 3) repeating->invalidate();
+        if (++ticks != 3) return;
+        repeating->invalidate();
+        loop().scheduleOnce(0.01, owner, [&] { loop().stop(); });
     });
     auto single = loop().scheduleOnce(0.001, owner, [&] { ++once; });
-    loop().scheduleOnce(0.02, owner, [&] { loop().stop(); });
     EXPECT_TRUE(repeating->isValid());
     EXPECT_EQ(repeating->interval(), 0.001);
     EXPECT_EQ(repeating->tolerance(), 0.0002);

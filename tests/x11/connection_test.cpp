@@ -1,0 +1,71 @@
+// Opening the display: with none, the host says why in words and leaves; it does not crash.
+#include "platform/x11/ewmh/connection.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "desktop_session.h"
+
+namespace {
+
+class DisplayVariable {
+public:
+    explicit DisplayVariable(const char* value) {
+        if (const char* before = getenv("DISPLAY")) before_ = before;
+        if (value)
+            setenv("DISPLAY", value, 1);
+        else
+            unsetenv("DISPLAY");
+    }
+    ~DisplayVariable() {
+        if (before_)
+            setenv("DISPLAY", before_->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
+TEST(Connection, WithoutADisplayTheFailureSaysWhy) {
+    const struct {
+        const char* what;
+        const char* variable;
+        std::optional<std::string> display;
+        const char* failure;
+    } cases[] = {
+        {"DISPLAY unset", nullptr, std::nullopt, "no X display: DISPLAY is not set"},
+        {"DISPLAY empty", "", std::nullopt, "no X display: DISPLAY is not set"},
+        {"nothing there", ":4093", std::nullopt, "cannot open X display \":4093\""},
+        {"named, nothing there", nullptr, ":4093", "cannot open X display \":4093\""},
+        {"not a display name", nullptr, "not-a-display", "cannot open X display \"not-a-display\""},
+    };
+    for (const auto& c : cases) {
+        DisplayVariable variable(c.variable);
+        auto opened = x11::Connection::open(c.display);
+        EXPECT_FALSE(opened.connection) << c.what;
+        EXPECT_EQ(opened.failure, c.failure) << c.what;
+    }
+}
+
+TEST(Connection, AScreenTheDisplayLacksIsNamed) {
+    x11test::DesktopSession session({.watcher = false});
+    auto opened = x11::Connection::open(session.display() + ".3");
+    EXPECT_FALSE(opened.connection);
+    EXPECT_EQ(opened.failure, "X display \"" + session.display() + ".3\" has no such screen");
+}
+
+TEST(Connection, OpensTheDisplayDisplayNames) {
+    x11test::DesktopSession session({.watcher = false});
+    DisplayVariable variable(session.display().c_str());
+    auto opened = x11::Connection::open();
+    ASSERT_TRUE(opened.connection) << opened.failure;
+    EXPECT_FALSE(opened.connection->lost());
+    EXPECT_NE(opened.connection->root(), XCB_NONE);
+}
+
+}  // namespace
