@@ -76,6 +76,7 @@ public:
     platform::Trash& trash() override { return sim_.trash(); }
     platform::ResourceValues& resourceValues() override { return sim_.resourceValues(); }
     platform::Security& security() override { return sim_.security(); }
+    platform::SystemTraits& systemTraits() override { return sim_.systemTraits(); }
     platform::NotificationCenter& workspaceNotifications() override {
         return sim_.workspaceNotifications();
     }

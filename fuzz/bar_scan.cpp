@@ -3,13 +3,13 @@
 #include "labels/bar_scan.h"
 
 #include "fuzz_support.h"
-#include "platform/sim/value_json.h"
+#include "platform/linux/value_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto json = fuzz::jsonOf(fuzz::bytesOf(data, size));
     // The host reads no window list out of a world nested deeper than its limit.
-    if (!json || sim::nestsDeeperThan(*json, sim::maxNestingDepth)) return 0;
-    std::optional<platform::Value> windowList = sim::valueFromJson(*json);
+    if (!json || linuxhost::nestsDeeperThan(*json, linuxhost::maxNestingDepth)) return 0;
+    std::optional<platform::Value> windowList = linuxhost::valueFromJson(*json);
 
     auto scan =
         fuzz::atBoundary("scanWindowList", [&] { return labels::scanWindowList(windowList); });

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "fuzz_support.h"
-#include "platform/sim/value_json.h"
+#include "platform/linux/value_json.h"
 #include "store/migration.h"
 
 namespace {

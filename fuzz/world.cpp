@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "fuzz_support.h"
-#include "platform/sim/value_json.h"
+#include "platform/linux/value_json.h"
 #include "platform/sim/world_changes.h"
 #include "platform/sim/world_source.h"
 
@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The file's text read straight into values must give the world its parsed document
     // gives; one nested deeper than the limit reads as the empty world, like one that is no JSON.
     auto json = fuzz::jsonOf(bytes);
-    bool readable = json && json->is_object() && !sim::nestsDeeperThan(*json, sim::maxNestingDepth);
+    bool readable =
+        json && json->is_object() && !linuxhost::nestsDeeperThan(*json, linuxhost::maxNestingDepth);
     auto parsed = readable ? sim::World::fromJson(std::move(*json)) : sim::World();
     fuzz::check(world->source == parsed.source &&
                     world->managedDisplaySpaces == parsed.managedDisplaySpaces &&

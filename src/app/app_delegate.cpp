@@ -50,7 +50,7 @@ void AppDelegate::applicationDidFinishLaunching() {
                          host_.accessibility().isProcessTrusted(), host_.screens().screens(),
                          desktops_.displays));
     observeNotifications();
-    schedule(idleInterval());
+    if (labelsMissionControl()) schedule(idleInterval());
     observeSleepAndWake();
     askForAccessibilityOncePerBuild();
 }
@@ -74,6 +74,7 @@ void AppDelegate::observeSleepAndWake() {
 }
 
 void AppDelegate::askForAccessibilityOncePerBuild() {
+    if (!host_.systemTraits().accessibilityPermissionApplies()) return;
     if (host_.accessibility().isProcessTrusted()) return;
     auto& defaults = host_.defaults();
     auto stamp = buildStamp(host_);
@@ -114,6 +115,10 @@ void AppDelegate::schedule(double interval) {
                                                  [this] { watchLoop_.tick(); });
 }
 
+bool AppDelegate::labelsMissionControl() const {
+    return legacy_.path() != platform::MissionControlPath::none;
+}
+
 bool AppDelegate::legacyActive() const {
     return legacy_.active();
 }
@@ -130,13 +135,13 @@ void AppDelegate::screensChanged() {
 
 void AppDelegate::screenSlept() {
     watchLoop_.screensSlept();
-    schedule(asleepInterval);
+    if (labelsMissionControl()) schedule(asleepInterval);
 }
 
 void AppDelegate::screenWoke() {
     if (!watchLoop_.screensWoke()) return;
     refresh();
-    schedule(idleInterval());
+    if (labelsMissionControl()) schedule(idleInterval());
 }
 
 std::optional<model::Space> AppDelegate::currentSpace() const {

@@ -46,6 +46,9 @@ public:
     void schedule(double interval) override;
     std::optional<model::Space> currentSpace() const;
     double idleInterval() const;
+    // Whether the system has a Mission Control to label. Without one no watch timer runs: the
+    // notifications alone keep the status item and the menu current.
+    bool labelsMissionControl() const;
 
     const model::Desktops& desktops() const override { return desktops_; }
     std::optional<bool> lastTrusted() const override { return lastTrusted_; }

@@ -2,10 +2,9 @@
 
 namespace legacy {
 
-std::int64_t Legacy::major() const {
-    std::call_once(majorOnce_,
-                   [this] { major_ = host_.processInfo().operatingSystemVersion().major; });
-    return major_;
+platform::MissionControlPath Legacy::path() const {
+    std::call_once(pathOnce_, [this] { path_ = host_.systemTraits().missionControlPath(); });
+    return path_;
 }
 
 bool Legacy::forced() const {
@@ -14,8 +13,20 @@ bool Legacy::forced() const {
 }
 
 bool Legacy::active() const {
-    // Below the threshold the switch does not matter, so it is not even read.
-    std::call_once(activeOnce_, [this] { active_ = major() < firstSlimBarMajor || forced(); });
+    // Only the slim bar leaves a choice, so only there is the switch read.
+    std::call_once(activeOnce_, [this] {
+        switch (path()) {
+            case platform::MissionControlPath::dockDrawn:
+                active_ = true;
+                break;
+            case platform::MissionControlPath::slimBar:
+                active_ = forced();
+                break;
+            case platform::MissionControlPath::none:
+                active_ = false;
+                break;
+        }
+    });
     return active_;
 }
 

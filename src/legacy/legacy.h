@@ -1,29 +1,27 @@
 #pragma once
 
-#include <cstdint>
 #include <mutex>
 
 #include "platform/host.h"
 
 namespace legacy {
 
-// Which Mission Control path this run uses. Below major version 27 Mission Control is the
-// Dock's and only the legacy path works; from 27 on, "forceLegacy" can still ask for it.
+// Which Mission Control path this run uses. The system says which overview it has (see
+// platform::SystemTraits): where the Dock draws Mission Control only the legacy path works; on
+// the slim bar, "forceLegacy" can still ask for it; without Mission Control there is no path.
 // Each value is read once, on first use, and holds for the run: one object per process.
 class Legacy {
 public:
-    static constexpr std::int64_t firstSlimBarMajor = 27;
-
     explicit Legacy(platform::Host& host) : host_(host) {}
 
-    std::int64_t major() const;
+    platform::MissionControlPath path() const;
     bool forced() const;
     bool active() const;
 
 private:
     platform::Host& host_;
-    mutable std::once_flag majorOnce_, forcedOnce_, activeOnce_;
-    mutable std::int64_t major_ = 0;
+    mutable std::once_flag pathOnce_, forcedOnce_, activeOnce_;
+    mutable platform::MissionControlPath path_ = platform::MissionControlPath::none;
     mutable bool forced_ = false;
     mutable bool active_ = false;
 };

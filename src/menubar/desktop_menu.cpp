@@ -120,7 +120,8 @@ void StatusMenu::menuNeedsUpdate(platform::Menu& menu) {
     }
     items.push_back(MenuItem::separatorItem());
 
-    if (!host_.accessibility().isProcessTrusted() && !context_.legacyActive()) {
+    if (host_.systemTraits().accessibilityPermissionApplies() &&
+        !host_.accessibility().isProcessTrusted() && !context_.legacyActive()) {
         items.push_back(delegateItem("Allow names on the slim bar\u2026",
                                      action(&StatusMenu::askForAccessibility)));
     }

@@ -5,8 +5,9 @@
 namespace menubar {
 
 bool legacyPermissionMissing(bool legacyActive, platform::Host& host) {
-    return legacyActive && (!host.accessibility().isProcessTrusted() ||
-                            host.defaults().boolean("pretendNoPermission"));
+    return legacyActive && host.systemTraits().accessibilityPermissionApplies() &&
+           (!host.accessibility().isProcessTrusted() ||
+            host.defaults().boolean("pretendNoPermission"));
 }
 
 namespace {

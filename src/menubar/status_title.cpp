@@ -7,7 +7,6 @@ namespace {
 
 constexpr char showNameKey[] = "showNameInMenuBar";
 
-constexpr char warningSymbol[] = "exclamationmark.triangle.fill";
 constexpr char warningDescription[] = "Quorvane Lisket needs a permission";
 constexpr char warningTitle[] = " Needs permission";
 
@@ -20,7 +19,8 @@ void StatusMenu::updateStatusTitle() {
 
     // Only the legacy path cannot label Mission Control at all without the permission.
     if (legacyPermissionMissing(context_.legacyActive(), host_)) {
-        auto symbol = host_.ui().systemSymbolImage(warningSymbol, warningDescription);
+        auto name = host_.systemTraits().warningSymbolName();
+        auto symbol = name ? host_.ui().systemSymbolImage(*name, warningDescription) : nullptr;
         // A template follows the menu bar's appearance, as the logo does.
         if (symbol) symbol->setTemplate(true);
         statusItem_->setImage(symbol);

@@ -14,6 +14,7 @@
 #include "platform/resource_values.h"
 #include "platform/screens.h"
 #include "platform/security.h"
+#include "platform/system_traits.h"
 #include "platform/trash.h"
 #include "platform/ui.h"
 #include "platform/window_server.h"
@@ -54,6 +55,9 @@ public:
     virtual Trash& trash() = 0;
     virtual ResourceValues& resourceValues() = 0;
     virtual Security& security() = 0;
+    // The answers that differ between a Mac and a Linux desktop (Mission Control, the
+    // permission, where the store lives, symbols): every host gives its own.
+    virtual SystemTraits& systemTraits() = 0;
 
     // Active space, screens did sleep and did wake.
     virtual NotificationCenter& workspaceNotifications() = 0;

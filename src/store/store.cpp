@@ -13,11 +13,6 @@ constexpr unsigned entryMode = 0600;
 // Held by every read-change-save cycle, in any process.
 constexpr char lockFileName[] = ".lock";
 
-std::string storeFolder(std::string home) {
-    if (!home.empty() && home.back() == '/') home.pop_back();
-    return home + "/Library/Application Support/Korvel";
-}
-
 std::string lastPathComponent(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -26,7 +21,7 @@ std::string lastPathComponent(const std::string& path) {
 
 Store::Store(platform::Host& host)
     : host_(host),
-      folder_(storeFolder(host.files().homeDirectory())),
+      folder_(host.systemTraits().storeFolder()),
       url_(folder_ + "/names.json"),
       colourURL_(folder_ + "/colours.json") {}
 
@@ -101,8 +96,8 @@ void Store::lockDown() {
 }
 
 void Store::createFolder() {
-    // Private from the moment it exists; an existing folder is fine. Its parents
-    // (~/Library/Application Support) are the system's, made as any program would make them.
+    // Private from the moment it exists; an existing folder is fine. Its parents (a Mac's
+    // ~/Library/Application Support, say) are the system's, made as any program would make them.
     host_.files().createDirectories(folder_, folderMode);
 }
 

@@ -25,7 +25,8 @@ struct UpdateResult {
     platform::FileResult failure;
 };
 
-// The two store files in their private folder under the user's Application Support folder.
+// The two store files in their private folder, where the system keeps a program's data
+// (platform::SystemTraits::storeFolder).
 class Store {
 public:
     explicit Store(platform::Host& host);

@@ -27,7 +27,7 @@ check() {
 }
 # The modules the dynamic loader opened, from LD_DEBUG=files's lines in FILE, once each.
 modules_loaded() {
-  grep -o 'file=[^ ]*korvel_sim_[a-z]*\.so' "$1" | sed 's/^file=//' | sort -u | xargs
+  grep -o 'file=[^ ]*korvel_[a-z]*\.so' "$1" | sed 's/^file=//' | sort -u | xargs
 }
 
 check "--version" "$("$built" --version)" "$("$installed" --version)"
@@ -38,7 +38,7 @@ LD_DEBUG=files "$installed" --preview "$source_dir/examples/spaces-bar-backgroun
   "$work/preview.png" "Mail|Web|Xcode" 2>"$work/preview-loads.txt"
 check "--preview draws" "written" "$([[ -s $work/preview.png ]] && echo written)"
 check "--preview's drawing module is the installed one" \
-  "$prefix/libexec/korvel/korvel_sim_draw.so" "$(modules_loaded "$work/preview-loads.txt")"
+  "$prefix/libexec/korvel/korvel_draw.so" "$(modules_loaded "$work/preview-loads.txt")"
 
 # A name set on a session bus is announced through the helper, which loads the GLib module.
 dbus-run-session -- env LD_DEBUG=files "$installed" --set 1 Mail 2>"$work/set-loads.txt"
@@ -47,7 +47,7 @@ check "the helper is the installed one" "yes" \
   "$(grep -q "by $prefix/libexec/korvel/libexec/korvel-post-signal" "$work/set-loads.txt" \
     && echo yes || echo no)"
 check "the helper's GLib module is the installed one" \
-  "$prefix/libexec/korvel/korvel_sim_glib.so" "$(modules_loaded "$work/set-loads.txt")"
+  "$prefix/libexec/korvel/korvel_glib.so" "$(modules_loaded "$work/set-loads.txt")"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

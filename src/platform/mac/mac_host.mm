@@ -21,6 +21,7 @@
 #include "platform/mac/mac_window_server.h"
 #include "platform/mac/mac_workspace.h"
 #include "platform/mac/main_thread.h"
+#include "platform/mac/rules/mac_system_traits.h"
 
 namespace mac {
 
@@ -84,6 +85,10 @@ public:
         return resourceValues_.get(makeResourceValues);
     }
     platform::Security& security() override { return security_.get(makeSecurity); }
+    platform::SystemTraits& systemTraits() override {
+        return systemTraits_.get(
+            [this] { return std::make_unique<MacSystemTraits>(processInfo(), files()); });
+    }
     platform::NotificationCenter& workspaceNotifications() override {
         return workspaceNotifications_.get(makeWorkspaceNotifications);
     }
@@ -105,6 +110,7 @@ private:
     MainThreadService<platform::ProcessInfo> processInfo_;
     MainThreadService<platform::UserDefaults> defaults_;
     MainThreadService<platform::FileSystem> files_;
+    MainThreadService<platform::SystemTraits> systemTraits_;
     MainThreadService<platform::WindowServer> windowServer_;
     MadeOnce<platform::Accessibility> accessibility_;
     MadeOnce<platform::Workspace> workspace_;

@@ -16,7 +16,7 @@ const char* activationPolicyName(platform::ActivationPolicy policy) {
     return "regular";
 }
 
-SimApplication::SimApplication(SimEventLoop& loop, Recorder& recorder,
+SimApplication::SimApplication(linuxhost::GlibEventLoop& loop, Recorder& recorder,
                                std::function<void()> created,
                                std::function<platform::ActivationPolicy()> initialPolicy,
                                bool terminateEndsProcess)

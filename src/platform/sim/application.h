@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/application.h"
-#include "platform/sim/event_loop.h"
+#include "platform/linux/event_loop.h"
 #include "platform/sim/recorder.h"
 
 namespace sim {
@@ -20,7 +20,8 @@ class SimApplication : public platform::Application {
 public:
     // `created` runs once, when the shared application object is made (the host registers the
     // instance then); `initialPolicy` is the policy the bundle gives it.
-    SimApplication(SimEventLoop& loop, Recorder& recorder, std::function<void()> created,
+    SimApplication(linuxhost::GlibEventLoop& loop, Recorder& recorder,
+                   std::function<void()> created,
                    std::function<platform::ActivationPolicy()> initialPolicy,
                    bool terminateEndsProcess);
 
@@ -31,7 +32,7 @@ public:
     void terminate() override;
 
 private:
-    SimEventLoop& loop_;
+    linuxhost::GlibEventLoop& loop_;
     Recorder& recorder_;
     std::function<void()> created_;
     std::function<platform::ActivationPolicy()> initialPolicy_;

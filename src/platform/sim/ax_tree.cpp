@@ -1,7 +1,7 @@
 #include "platform/sim/ax_tree.h"
 
 #include "platform/accessibility.h"
-#include "platform/sim/value_json.h"
+#include "platform/linux/value_json.h"
 
 namespace sim {
 
@@ -20,7 +20,7 @@ bool isSlow(const json& j) {
 }
 
 AXAnswer answerFromJson(const json& j) {
-    if (isTagged(j, "$error") && j["$error"].is_number_integer())
+    if (linuxhost::isTagged(j, "$error") && j["$error"].is_number_integer())
         return AXAnswer{{}, j["$error"].get<int>(), 0};
     if (isSlow(j)) {
         // A slow answer without a value has nothing to give once it arrives.
@@ -29,7 +29,7 @@ AXAnswer answerFromJson(const json& j) {
         answer.delaySeconds += std::max(0.0, j["$slow"].get<double>());
         return answer;
     }
-    return AXAnswer{valueFromJson(j, elementFromJson), 0, 0};
+    return AXAnswer{linuxhost::valueFromJson(j, elementFromJson), 0, 0};
 }
 
 }  // namespace

@@ -1,20 +1,13 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
-#include "platform/sim/password_database.h"
+#include "platform/linux/user_folders.h"
 #include "platform/sim/sim_host.h"
 
 namespace sim {
 
 namespace {
-
-std::optional<std::string> variable(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    return std::string(value);
-}
 
 bool isFolder(const std::string& path) {
     struct stat st {};
@@ -26,29 +19,19 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
-std::string userHome() {
-    if (auto home = variable("HOME")) return withoutTrailingSlash(*home);
-    return passwordDatabaseHome().value_or("/");
-}
-
-// XDG folders count only as absolute paths.
+// Empty when the variable names no folder: the host then takes the folder's default.
 std::string xdgFolder(const char* name) {
-    auto value = variable(name);
-    return value && value->front() == '/' ? withoutTrailingSlash(*value) : "";
+    return linuxhost::xdgBaseFolder(std::getenv(name)).value_or("");
 }
 
 }  // namespace
 
-bool homeVariableIsSet() {
-    return variable("HOME").has_value();
-}
-
 HostOptions HostOptions::fromEnvironment() {
     HostOptions options;
-    options.worldPath = variable("KORVEL_WORLD");
-    options.outDir = variable("KORVEL_SIM_OUT");
-    options.home = userHome();
-    if (auto root = variable("KORVEL_SIM_ROOT"); root && isFolder(*root))
+    options.worldPath = linuxhost::environmentVariable("KORVEL_WORLD");
+    options.outDir = linuxhost::environmentVariable("KORVEL_SIM_OUT");
+    options.home = linuxhost::userHome();
+    if (auto root = linuxhost::environmentVariable("KORVEL_SIM_ROOT"); root && isFolder(*root))
         options.root = withoutTrailingSlash(*root);
     options.xdgConfigHome = xdgFolder("XDG_CONFIG_HOME");
     options.xdgDataHome = xdgFolder("XDG_DATA_HOME");

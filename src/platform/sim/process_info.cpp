@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/sim/program_paths.h"
+#include "platform/linux/program_paths.h"
 
 namespace sim {
 
@@ -15,7 +15,7 @@ std::int32_t SimProcessInfo::processIdentifier() {
 }
 
 std::optional<std::string> SimProcessInfo::executablePath() {
-    return commandPath();
+    return linuxhost::commandPath();
 }
 
 std::optional<std::string> SimProcessInfo::bundlePath() {

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/sim/posix_files.h"
+#include "platform/linux/posix_files.h"
 
 namespace sim {
 
@@ -29,14 +29,14 @@ nlohmann::json Recorder::state() const {
 
 void Recorder::writeState() {
     if (!outDir_) return;
-    createDirectoriesAt(*outDir_, 0755);
-    writeAtomically(*outDir_ + "/state.json", state_.dump(2) + "\n", 0644);
+    linuxhost::createDirectoriesAt(*outDir_, 0755);
+    linuxhost::writeAtomically(*outDir_ + "/state.json", state_.dump(2) + "\n", 0644);
 }
 
 void Recorder::writeFile(const std::string& name, const std::string& bytes) {
     if (!outDir_) return;
-    createDirectoriesAt(*outDir_, 0755);
-    writeAtomically(*outDir_ + "/" + name, bytes, 0644);
+    linuxhost::createDirectoriesAt(*outDir_, 0755);
+    linuxhost::writeAtomically(*outDir_ + "/" + name, bytes, 0644);
 }
 
 void Recorder::recordEvent(const std::string& name, nlohmann::json fields) {
@@ -45,7 +45,7 @@ void Recorder::recordEvent(const std::string& name, nlohmann::json fields) {
     for (auto& [key, value] : fields.items()) line[key] = value;
     std::string bytes = line.dump() + "\n";
     std::lock_guard lock(mutex_);
-    createDirectoriesAt(*outDir_, 0755);
+    linuxhost::createDirectoriesAt(*outDir_, 0755);
     // One write on an append-only descriptor: lines of several processes never interleave.
     int fd = ::open((*outDir_ + "/events.jsonl").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
                     0644);

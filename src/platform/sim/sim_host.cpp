@@ -7,25 +7,27 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/linux/autostart_login_item.h"
+#include "platform/linux/distributed_center.h"
+#include "platform/linux/drawing_loader.h"
+#include "platform/linux/event_loop.h"
+#include "platform/linux/freedesktop_trash.h"
+#include "platform/linux/instance_registry.h"
+#include "platform/linux/json_file_defaults.h"
+#include "platform/linux/module_loader.h"
+#include "platform/linux/notification_center.h"
+#include "platform/linux/real_clock.h"
+#include "platform/linux/user_folders.h"
+#include "platform/mac/rules/mac_system_traits.h"
 #include "platform/sim/accessibility.h"
 #include "platform/sim/application.h"
 #include "platform/sim/bundle_resources.h"
-#include "platform/sim/distributed_center.h"
-#include "platform/sim/drawing_loader.h"
 #include "platform/sim/emulated_tools.h"
-#include "platform/sim/event_loop.h"
 #include "platform/sim/file_system.h"
-#include "platform/sim/freedesktop_trash.h"
-#include "platform/sim/instance_registry.h"
-#include "platform/sim/login_item.h"
 #include "platform/sim/mac_locations.h"
-#include "platform/sim/module_loader.h"
-#include "platform/sim/notification_center.h"
 #include "platform/sim/process_info.h"
-#include "platform/sim/real_clock.h"
 #include "platform/sim/screens.h"
 #include "platform/sim/ui/sim_ui.h"
-#include "platform/sim/user_defaults.h"
 #include "platform/sim/workspace.h"
 #include "platform/sim/world_changes.h"
 #include "platform/sim/world_source.h"
@@ -35,10 +37,12 @@ namespace sim {
 namespace {
 
 HostOptions completed(HostOptions options) {
-    if (!options.clock) options.clock = std::make_shared<RealClock>();
-    if (!options.systemCalls) options.systemCalls = std::make_shared<SystemCalls>();
-    if (options.xdgConfigHome.empty()) options.xdgConfigHome = options.home + "/.config";
-    if (options.xdgDataHome.empty()) options.xdgDataHome = options.home + "/.local/share";
+    if (!options.clock) options.clock = std::make_shared<linuxhost::RealClock>();
+    if (!options.systemCalls) options.systemCalls = std::make_shared<linuxhost::SystemCalls>();
+    if (options.xdgConfigHome.empty())
+        options.xdgConfigHome = options.home + linuxhost::xdgConfigHomeUnderHome;
+    if (options.xdgDataHome.empty())
+        options.xdgDataHome = options.home + linuxhost::xdgDataHomeUnderHome;
     return options;
 }
 
@@ -74,17 +78,24 @@ struct SimHost::Services {
               },
               [this] { return processInfo.programName(); },
               [this] { return processInfo.executablePath(); }),
-          eventLoop([this]() -> GlibModule& { return glib(); }, recorder),
+          eventLoop([this]() -> linuxhost::GlibModule& { return glib(); },
+                    [this](const platform::Timer* newest) { showTimer(newest); }),
           application(
               eventLoop, recorder, [this] { registerSelf(); }, [this] { return initialPolicy(); },
               options.terminateEndsProcess),
           ui(world, recorder, eventLoop, windowServer,
              [this]() -> platform::Drawing& { return drawing(); }),
-          distributed([this]() -> GlibModule& { return glib(); }),
+          distributed([this]() -> linuxhost::GlibModule& { return glib(); }),
           tools(locations, recorder),
-          trash(options.xdgDataHome + "/Trash", locations, *options.clock, recorder),
+          trash(
+              options.xdgDataHome + "/Trash", *options.clock,
+              [this](const std::string& path) { return locations.real(path); },
+              [this](const std::string& path, const std::string& trashedAs) {
+                  recorder.recordEvent("trash", {{"path", path}, {"trashedAs", trashedAs}});
+              }),
           resourceValues(world, locations),
           security(world),
+          systemTraits(processInfo, files),
           lastChecked(world.current()) {}
 
     // The accessors of services that are the main thread's record a call from any other thread,
@@ -92,6 +103,13 @@ struct SimHost::Services {
     void mainThreadOnly(const char* service) {
         if (std::this_thread::get_id() != mainThread)
             recorder.recordEvent("offMainThread", {{"service", service}});
+    }
+
+    // The state's "timer": interval and tolerance of the newest repeating timer still valid.
+    void showTimer(const platform::Timer* newest) {
+        nlohmann::json state;  // null: no timer
+        if (newest) state = {{"interval", newest->interval()}, {"tolerance", newest->tolerance()}};
+        recorder.setState("timer", state);
     }
 
     // Standard defaults and the login item are named after the bundle identifier.
@@ -113,7 +131,7 @@ struct SimHost::Services {
 
     platform::Drawing& drawing() {
         std::call_once(drawingLoaded, [this] {
-            drawingService = loadDrawing();
+            drawingService = linuxhost::loadDrawing();
             // The module ships with the program; without it nothing can be drawn at all.
             if (!drawingService) std::abort();
         });
@@ -123,9 +141,9 @@ struct SimHost::Services {
     std::once_flag drawingLoaded;
     std::unique_ptr<platform::Drawing> drawingService;
 
-    GlibModule& glib() {
+    linuxhost::GlibModule& glib() {
         std::call_once(moduleLoaded, [this] {
-            module = loadGlibModule();
+            module = linuxhost::loadGlibModule();
             // The kernel tells when a world file changes, so an idle program never wakes for
             // it; a world in code, or a folder that cannot be watched, is compared periodically.
             if (options.worldPath && !options.world)
@@ -157,28 +175,29 @@ struct SimHost::Services {
     MacLocations locations;
     WorldSource world;
     Recorder recorder;
-    InstanceRegistry instances;
+    linuxhost::InstanceRegistry instances;
     SimProcessInfo processInfo;
     SimWindowServer windowServer;
     SimAccessibility accessibility;
     SimWorkspace workspace;
     SimScreens screens;
     SimFileSystem files;
-    SimUserDefaults defaults;
-    SimLoginItem loginItem;
+    linuxhost::JsonFileDefaults defaults;
+    linuxhost::AutostartLoginItem loginItem;
     std::once_flag moduleLoaded;
-    std::unique_ptr<GlibModule> module;
-    std::unique_ptr<ModuleTimer> watcher;
-    SimEventLoop eventLoop;
+    std::unique_ptr<linuxhost::GlibModule> module;
+    std::unique_ptr<linuxhost::ModuleTimer> watcher;
+    linuxhost::GlibEventLoop eventLoop;
     SimApplication application;
     SimUI ui;
-    LocalNotificationCenter workspaceCentre;
-    LocalNotificationCenter applicationCentre;
-    DistributedNotificationCenter distributed;
+    linuxhost::LocalNotificationCenter workspaceCentre;
+    linuxhost::LocalNotificationCenter applicationCentre;
+    linuxhost::DistributedNotificationCenter distributed;
     EmulatedTools tools;
-    FreedesktopTrash trash;
+    linuxhost::FreedesktopTrash trash;
     SimResourceValues resourceValues;
     SimSecurity security;
+    mac::MacSystemTraits systemTraits;
     std::mutex checkMutex;
     std::shared_ptr<const World> lastChecked;
     // The thread the host was made on, the one that runs its event loop.
@@ -255,6 +274,10 @@ platform::ResourceValues& SimHost::resourceValues() {
 platform::Security& SimHost::security() {
     services_->mainThreadOnly("security");
     return services_->security;
+}
+platform::SystemTraits& SimHost::systemTraits() {
+    services_->mainThreadOnly("systemTraits");
+    return services_->systemTraits;
 }
 platform::NotificationCenter& SimHost::workspaceNotifications() {
     services_->mainThreadOnly("workspaceNotifications");

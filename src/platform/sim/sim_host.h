@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/linux/system_calls.h"
 #include "platform/sim/recorder.h"
-#include "platform/sim/system_calls.h"
 #include "platform/sim/window_server.h"
 #include "platform/sim/world.h"
 
@@ -26,8 +26,8 @@ struct HostOptions {
     std::string xdgConfigHome;               // login item: XDG_CONFIG_HOME/autostart
     std::string xdgDataHome;                 // the Trash: XDG_DATA_HOME/Trash
     std::shared_ptr<platform::Clock> clock;  // null: the machine's own clocks
-    // Where the file system's calls go (a sim::FaultInjection, say); null: the system itself.
-    std::shared_ptr<SystemCalls> systemCalls;
+    // Where the file system's calls go (a linuxhost::FaultInjection, say); null: the system itself.
+    std::shared_ptr<linuxhost::SystemCalls> systemCalls;
     // Terminating the application ends the process, as on the platform. A test that runs the
     // program in its own process leaves it false: the application's loops end instead.
     bool terminateEndsProcess = false;
@@ -78,6 +78,8 @@ public:
     platform::Trash& trash() override;
     platform::ResourceValues& resourceValues() override;
     platform::Security& security() override;
+    // As a Mac of the world's version answers.
+    platform::SystemTraits& systemTraits() override;
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;

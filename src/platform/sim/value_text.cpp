@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sim/value_json.h"
+#include "platform/linux/value_json.h"
 
 namespace sim {
 
@@ -55,7 +55,8 @@ public:
         }
         if (mapped && frame.dictionary.size() == 1) {
             auto& [tag, member] = *frame.dictionary.begin();
-            if (auto geometry = geometryFromTag(tag, member)) return add(std::move(*geometry));
+            if (auto geometry = linuxhost::geometryFromTag(tag, member))
+                return add(std::move(*geometry));
         }
         return add(std::move(frame.dictionary));
     }
@@ -80,7 +81,7 @@ private:
 
     bool open(bool isObject) {
         // Stopping here keeps every later walk over the values within the stack.
-        if (frames_.size() == maxNestingDepth) return false;
+        if (frames_.size() == linuxhost::maxNestingDepth) return false;
         frames_.emplace_back().isObject = isObject;
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sim/instance_registry.h"
+#include "platform/linux/instance_registry.h"
 #include "platform/sim/recorder.h"
 #include "platform/sim/world_source.h"
 #include "platform/workspace.h"
@@ -13,7 +13,8 @@ namespace sim {
 // as a `terminateApplication` event; nothing is signalled.
 class SimWorkspace : public platform::Workspace {
 public:
-    SimWorkspace(WorldSource& world, const InstanceRegistry& instances, Recorder& recorder)
+    SimWorkspace(WorldSource& world, const linuxhost::InstanceRegistry& instances,
+                 Recorder& recorder)
         : world_(world), instances_(instances), recorder_(recorder) {}
 
     std::vector<platform::RunningApplication> runningApplications() override;
@@ -22,7 +23,7 @@ public:
 
 private:
     WorldSource& world_;
-    const InstanceRegistry& instances_;
+    const linuxhost::InstanceRegistry& instances_;
     Recorder& recorder_;
 };
 

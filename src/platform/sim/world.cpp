@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "platform/linux/value_json.h"
 #include "platform/sim/ax_tree.h"
-#include "platform/sim/value_json.h"
 #include "platform/sim/value_text.h"
 
 namespace sim {
@@ -64,7 +64,7 @@ std::optional<WorldBundle> bundleFromJson(const json& j) {
     bundle.path = stringMember(j, "path");
     bundle.identifier = stringMember(j, "identifier");
     if (j.contains("info") && j["info"].is_object())
-        bundle.info = *dictionaryFromJson(j["info"]).dictionary();
+        bundle.info = *linuxhost::dictionaryFromJson(j["info"]).dictionary();
     bundle.originalPath = stringMember(j, "originalPath");
     bundle.readOnlyVolume = booleanMember(j, "readOnlyVolume", false);
     return bundle;
@@ -116,7 +116,7 @@ std::vector<platform::Screen> screensFromJson(const json& j) {
         if (entry.contains("frame"))
             screen.frame = rectFromJson(entry["frame"]).value_or(platform::Rect{});
         if (entry.contains("deviceDescription"))
-            screen.deviceDescription = valueFromJson(entry["deviceDescription"]);
+            screen.deviceDescription = linuxhost::valueFromJson(entry["deviceDescription"]);
         screens.push_back(std::move(screen));
     }
     return screens;
@@ -145,11 +145,11 @@ std::vector<WorldApplication> applicationsFromJson(const json& j) {
 }  // namespace
 
 World World::fromJson(json j) {
-    if (!j.is_object() || nestsDeeperThan(j, maxNestingDepth)) return World();
+    if (!j.is_object() || linuxhost::nestsDeeperThan(j, linuxhost::maxNestingDepth)) return World();
     auto take = [&](const char* key) -> std::optional<platform::Value> {
         auto found = j.find(key);
         if (found == j.end()) return std::nullopt;
-        auto value = valueFromJson(*found);
+        auto value = linuxhost::valueFromJson(*found);
         j.erase(found);
         return value;
     };
@@ -171,7 +171,8 @@ World World::fromText(std::string_view text) {
     // The other members are small and have readers of their own. Raw values hold nothing JSON
     // cannot, so each converts back whole.
     json members = json::object();
-    for (auto& [key, member] : *object) members[key] = jsonFromValue(member).value_or(json());
+    for (auto& [key, member] : *object)
+        members[key] = linuxhost::jsonFromValue(member).value_or(json());
     return fromMembers(std::move(members), std::move(spaces), std::move(windows));
 }
 

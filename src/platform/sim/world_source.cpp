@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/sim/posix_files.h"
-#include "platform/sim/value_json.h"
+#include "platform/linux/posix_files.h"
+#include "platform/linux/value_json.h"
 
 namespace sim {
 
@@ -21,7 +21,7 @@ std::optional<WorldSource::FileIdentity> WorldSource::identify() const {
 }
 
 std::shared_ptr<const World> WorldSource::readFile() const {
-    auto bytes = readWhole(*path_);
+    auto bytes = linuxhost::readWhole(*path_);
     // Unparsable counts as the empty world, exactly like a missing file.
     return std::make_shared<const World>(bytes ? World::fromText(*bytes) : World());
 }
@@ -40,7 +40,8 @@ std::shared_ptr<const World> WorldSource::current() {
 void WorldSource::replace(const nlohmann::json& json) {
     // Looked at before the copy: copying a document recurses once per level.
     auto world = std::make_shared<const World>(
-        nestsDeeperThan(json, maxNestingDepth) ? World() : World::fromJson(json));
+        linuxhost::nestsDeeperThan(json, linuxhost::maxNestingDepth) ? World()
+                                                                     : World::fromJson(json));
     std::lock_guard lock(mutex_);
     fixed_ = true;
     world_ = std::move(world);

@@ -17,7 +17,7 @@
 #include "app/app_delegate.h"
 #include "app/diag.h"
 #include "legacy/legacy.h"
-#include "platform/sim/fault_injection.h"
+#include "platform/linux/fault_injection.h"
 #include "platform/sim/sim_host.h"
 #include "store/store.h"
 
@@ -59,7 +59,9 @@ inline json threeDesktops(int major = 27, const std::string& current = "U1") {
 // makes them.
 struct Rig {
     Rig(sim::HostOptions options, bool trace = false)
-        : host(sim::makeHost(std::move(options))),
+        : Rig(sim::makeHost(std::move(options)), trace) {}
+    Rig(std::unique_ptr<sim::SimHost> madeHost, bool trace = false)
+        : host(std::move(madeHost)),
           store(*host),
           legacy(*host),
           diag(*host),
@@ -142,7 +144,8 @@ protected:
 
     std::shared_ptr<sim::ManualClock> clock = std::make_shared<sim::ManualClock>();
     // Disarmed unless a test arms it: the file system's calls are made as usual.
-    std::shared_ptr<sim::FaultInjection> faults = std::make_shared<sim::FaultInjection>();
+    std::shared_ptr<linuxhost::FaultInjection> faults =
+        std::make_shared<linuxhost::FaultInjection>();
     fs::path root;
 };
 

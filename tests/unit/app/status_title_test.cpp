@@ -1,6 +1,6 @@
 // The status item's logo and title.
 #include "delegate_rig.h"
-#include "platform/sim/value_json.h"
+#include "platform/linux/value_json.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST_F(StatusTitleTest, ShowsTheCurrentSpacesNameOrAWarning) {
         if (c.noDisplays) world.erase("managedDisplaySpaces");
         auto r = rig(world);
         for (auto& [key, value] : c.defaults.items())
-            r->host->defaults().set(key, sim::valueFromJson(value));
+            r->host->defaults().set(key, linuxhost::valueFromJson(value));
 
         r->delegate.refresh();
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "menubar/menu_bar_logo.h"
-#include "platform/sim/drawing_loader.h"
+#include "platform/linux/drawing_loader.h"
 #include "support/files.h"
 #include "unit/sim/drawing_fixture.h"
 
@@ -19,7 +19,8 @@ protected:
         arguments.insert(arguments.begin(), "generate-icon");
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
-        return icon::generateIcon(static_cast<int>(argv.size()), argv.data(), sim::loadDrawing);
+        return icon::generateIcon(static_cast<int>(argv.size()), argv.data(),
+                                  linuxhost::loadDrawing);
     }
 
     testsupport::TemporaryFolder folder_{"generate-icon"};

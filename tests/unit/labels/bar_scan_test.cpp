@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/value_json.h"
 #include "platform/sim/sim_host.h"
-#include "platform/sim/value_json.h"
 #include "support/files.h"
 
 namespace labels {
@@ -63,7 +63,7 @@ struct Case {
 void expectScans(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto result = labels::scanWindowList(sim::valueFromJson(c.windows));
+        auto result = labels::scanWindowList(linuxhost::valueFromJson(c.windows));
         EXPECT_EQ(result.bars, c.bars);
         EXPECT_EQ(result.inTransition, c.inTransition);
     }

@@ -49,7 +49,8 @@ TEST_F(LegacyTest, BelowTwentySevenAlwaysLegacyFromThenOnOnlyWhenForced) {
         auto host = hostOn(c.major, c.forceLegacy);
         legacy::Legacy mode(*host);
         EXPECT_EQ(mode.active(), c.active) << c.major << " " << c.forceLegacy.value_or(false);
-        EXPECT_EQ(mode.major(), c.major);
+        EXPECT_EQ(mode.path(), c.major < 27 ? platform::MissionControlPath::dockDrawn
+                                            : platform::MissionControlPath::slimBar);
         EXPECT_EQ(mode.forced(), c.forceLegacy.value_or(false));
     }
 }

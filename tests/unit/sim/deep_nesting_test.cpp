@@ -1,8 +1,8 @@
 // Files nested past the readers' limit read as unreadable as a whole; up to it they read.
 #include <gtest/gtest.h>
 
+#include "platform/linux/value_json.h"
 #include "platform/sim/sim_host.h"
-#include "platform/sim/value_json.h"
 #include "temp_folder.h"
 
 using nlohmann::json;
@@ -26,8 +26,8 @@ struct DepthCase {
 
 // The document's object is the first level.
 constexpr DepthCase depthCases[] = {
-    {sim::maxNestingDepth - 1, true},
-    {sim::maxNestingDepth, false},
+    {linuxhost::maxNestingDepth - 1, true},
+    {linuxhost::maxNestingDepth, false},
     {10000, false},  // once enough to overflow the stack
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/linux/glib_module.h"
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -15,7 +16,7 @@ bool glibModuleIsLoaded() {
     std::ifstream maps("/proc/self/maps");
     std::string line;
     while (std::getline(maps, line))
-        if (line.find("korvel_sim_glib") != std::string::npos) return true;
+        if (line.find(linuxhost::glibModuleFileName) != std::string::npos) return true;
     return false;
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/drawing.h"
-#include "platform/sim/drawing_loader.h"
+#include "platform/linux/drawing_loader.h"
 
 namespace test {
 
@@ -20,7 +20,7 @@ namespace test {
 class DrawingTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!drawing_) drawing_ = sim::loadDrawing();
+        if (!drawing_) drawing_ = linuxhost::loadDrawing();
     }
 
     platform::Drawing& drawing() { return *drawing_; }

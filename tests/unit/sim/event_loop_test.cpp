@@ -1,4 +1,4 @@
-#include "platform/sim/event_loop.h"
+#include "platform/linux/event_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST_F(EventLoop, TimersKeepFiringInANestedLoopAndTerminateEndsEveryLoop) {
 // nested one runs ends it once the nested one has ended.
 TEST_F(EventLoop, AStopTakesEffectAtTheNextTurn) {
     auto guard = safetyStop();
-    auto& simLoop = static_cast<sim::SimEventLoop&>(loop());
+    auto& simLoop = static_cast<linuxhost::GlibEventLoop&>(loop());
     loop().stop();
     std::vector<std::string> order;
     loop().scheduleOnce(0.01, owner, [&] {

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "platform/sim/fault_injection.h"
-#include "platform/sim/posix_files.h"
-#include "platform/sim/process_identity.h"
+#include "platform/linux/fault_injection.h"
+#include "platform/linux/posix_files.h"
+#include "platform/linux/process_identity.h"
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -57,7 +57,7 @@ TEST_F(Files, AtomicWriteGivesExactlyTheModeAndLeavesNoTemporaryFile) {
 // the next atomic write into the folder removes it, never one of a writer still running.
 TEST_F(Files, AtomicWriteRemovesTemporaryFilesOfWritersThatAreGoneAndKeepsALiveWritersOne) {
     auto pid = std::to_string(::getpid());
-    auto start = *sim::ownStartTime();
+    auto start = *linuxhost::ownStartTime();
     // This process is alive; the same pid with another start time is a process that ended.
     auto live = ".names.json." + pid + "-" + std::to_string(start) + ".7.tmp";
     auto gone = ".colours.json." + pid + "-" + std::to_string(start + 1) + ".0.tmp";
@@ -79,20 +79,20 @@ TEST_F(Files, AtomicWriteFlushesTheNewFileOnlyWhereTheFileSystemCouldLoseTheOldO
         {"tmpfs", TMPFS_MAGIC, false},     {"xfs", XFS_SUPER_MAGIC, true},
         {"nfs", NFS_SUPER_MAGIC, true},    {"unknown", std::nullopt, true},
     };
-    sim::FaultInjection calls;
+    linuxhost::FaultInjection calls;
     for (auto& c : cases) {
         SCOPED_TRACE(c.fileSystem);
         calls.reportFileSystemType(c.type);
         calls.disarm();
         if (!c.type) {
             // The look at the file system fails.
-            sim::writeAtomically(folder / "names.json", "{}", 0600, calls);
+            linuxhost::writeAtomically(folder / "names.json", "{}", 0600, calls);
             auto made = calls.calls();
             calls.failCall(
                 static_cast<int>(std::find(made.begin(), made.end(), "fstatfs") - made.begin()) + 1,
                 EIO);
         }
-        EXPECT_EQ(sim::writeAtomically(folder / "names.json", c.fileSystem, 0600, calls), 0);
+        EXPECT_EQ(linuxhost::writeAtomically(folder / "names.json", c.fileSystem, 0600, calls), 0);
         const auto& called = calls.calls();
         EXPECT_EQ(std::count(called.begin(), called.end(), "fsync"), c.flushed ? 1 : 0);
         EXPECT_EQ(folder.read("names.json"), c.fileSystem);
@@ -100,7 +100,7 @@ TEST_F(Files, AtomicWriteFlushesTheNewFileOnlyWhereTheFileSystemCouldLoseTheOldO
 }
 
 TEST_F(Files, ReadingGivesTheWholeFileWhetherOrNotItCanBeSized) {
-    sim::FaultInjection calls;
+    linuxhost::FaultInjection calls;
     for (std::size_t size : {0, 1, 4095, 4096, 4097, 100000}) {
         std::string bytes(size, 'x');
         for (std::size_t i = 0; i < size; i += 997) bytes[i] = static_cast<char>('a' + i % 26);
@@ -109,11 +109,11 @@ TEST_F(Files, ReadingGivesTheWholeFileWhetherOrNotItCanBeSized) {
             SCOPED_TRACE(std::to_string(size) + (sized ? " sized" : " unsized"));
             calls.disarm();
             if (!sized) calls.failCall(2, EIO);  // the look at the file's size, after the open
-            EXPECT_EQ(sim::readWhole(folder / "file", calls), bytes);
+            EXPECT_EQ(linuxhost::readWhole(folder / "file", calls), bytes);
             EXPECT_EQ(calls.injected(), !sized);
         }
     }
-    EXPECT_EQ(sim::readWhole(folder / "missing", calls), std::nullopt);
+    EXPECT_EQ(linuxhost::readWhole(folder / "missing", calls), std::nullopt);
 }
 
 TEST_F(Files, AppendNeedsAnExistingFile) {

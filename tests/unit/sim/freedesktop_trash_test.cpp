@@ -1,5 +1,5 @@
 // Moving to the Trash: the user's freedesktop.org Trash.
-#include "platform/sim/freedesktop_trash.h"
+#include "platform/linux/freedesktop_trash.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST(FreedesktopTrash, NumberedNamesKeepTheExtension) {
         {"notes", 2, "notes 2"},
         {".hidden", 2, ".hidden 2"},
     };
-    for (auto& c : cases) EXPECT_EQ(sim::trashName(c.name, c.attempt), c.expected) << c.name;
+    for (auto& c : cases) EXPECT_EQ(linuxhost::trashName(c.name, c.attempt), c.expected) << c.name;
 }
 
 TEST(FreedesktopTrash, AFailureCarriesTheReasonAndLeavesTheEntry) {

@@ -1,8 +1,7 @@
-#include "platform/sim/login_item.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/linux/autostart_login_item.h"
 #include "platform/sim/sim_host.h"
 #include "temp_folder.h"
 
@@ -30,9 +29,9 @@ TEST(LoginItem, RegisterWritesTheAutostartEntryAndUnregisterRemovesIt) {
     EXPECT_EQ(item.status(), platform::LoginItem::enabled);
     auto entry = folder.read(".config/autostart/com.quorvanelisket.korvel.desktop");
     EXPECT_NE(entry.find("[Desktop Entry]\n"), std::string::npos);
-    EXPECT_NE(
-        entry.find("\nExec=" + sim::desktopEntryExec(*host->processInfo().executablePath()) + "\n"),
-        std::string::npos);
+    EXPECT_NE(entry.find("\nExec=" +
+                         linuxhost::desktopEntryExec(*host->processInfo().executablePath()) + "\n"),
+              std::string::npos);
 
     EXPECT_EQ(item.unregisterItem(), std::nullopt);
     EXPECT_EQ(item.status(), platform::LoginItem::notRegistered);
@@ -60,8 +59,8 @@ TEST(LoginItem, FailureCarriesTheSystemsText) {
 }
 
 TEST(LoginItem, ExecQuotingFollowsTheDesktopEntryRules) {
-    EXPECT_EQ(sim::desktopEntryExec("/opt/korvel/korvel"), "/opt/korvel/korvel");
-    EXPECT_EQ(sim::desktopEntryExec("/opt/Quorvane Lisket/korvel"),
+    EXPECT_EQ(linuxhost::desktopEntryExec("/opt/korvel/korvel"), "/opt/korvel/korvel");
+    EXPECT_EQ(linuxhost::desktopEntryExec("/opt/Quorvane Lisket/korvel"),
               "\"/opt/Quorvane Lisket/korvel\"");
-    EXPECT_EQ(sim::desktopEntryExec("/a $b/100%"), "\"/a \\\\$b/100%%\"");
+    EXPECT_EQ(linuxhost::desktopEntryExec("/a $b/100%"), "\"/a \\\\$b/100%%\"");
 }

@@ -1,4 +1,4 @@
-#include "platform/sim/start_up_memory.h"
+#include "platform/linux/start_up_memory.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -39,7 +39,7 @@ TEST(StartUpMemory, TheCommandsFirstAllocationsFindTheirPagesPresent) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        sim::makeStartUpMemoryPresent();
+        linuxhost::makeStartUpMemoryPresent();
         bool allPresent = true;
         for (std::size_t size : {100, 4000, 20000, 60000}) {
             void* block = std::malloc(size);

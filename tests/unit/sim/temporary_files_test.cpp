@@ -1,4 +1,4 @@
-#include "platform/sim/temporary_files.h"
+#include "platform/linux/temporary_files.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/sim/posix_files.h"
-#include "platform/sim/process_identity.h"
+#include "platform/linux/posix_files.h"
+#include "platform/linux/process_identity.h"
 #include "temp_folder.h"
 
 namespace {
@@ -56,13 +56,14 @@ std::set<std::string> entries(const TempFolder& folder) {
 }  // namespace
 
 TEST(TemporaryFiles, NamesTellTheirWriterAndNothingElseCountsAsOne) {
-    auto name = std::filesystem::path(sim::temporaryNameFor("/store/colours.json")).filename();
+    auto name =
+        std::filesystem::path(linuxhost::temporaryNameFor("/store/colours.json")).filename();
     EXPECT_TRUE(name.string().starts_with(".colours.json."));
-    auto writer = sim::temporaryWriter(name.string());
+    auto writer = linuxhost::temporaryWriter(name.string());
     ASSERT_TRUE(writer);
     EXPECT_EQ(writer->pid, ::getpid());
-    EXPECT_EQ(writer->startTime, sim::ownStartTime());
-    EXPECT_FALSE(sim::isAbandoned(*writer));
+    EXPECT_EQ(writer->startTime, linuxhost::ownStartTime());
+    EXPECT_FALSE(linuxhost::isAbandoned(*writer));
 
     struct Case {
         const char* name;
@@ -86,7 +87,7 @@ TEST(TemporaryFiles, NamesTellTheirWriterAndNothingElseCountsAsOne) {
         {".names.json.99999999999.4.tmp", 0, {}},
     };
     for (auto& c : cases) {
-        auto found = sim::temporaryWriter(c.name);
+        auto found = linuxhost::temporaryWriter(c.name);
         if (c.pid == 0) {
             EXPECT_FALSE(found) << c.name;
             continue;
@@ -100,10 +101,10 @@ TEST(TemporaryFiles, NamesTellTheirWriterAndNothingElseCountsAsOne) {
 TEST(TemporaryFiles, OnlyFilesOfWritersThatAreGoneAreRemoved) {
     TempFolder folder;
     Sleeper writer;
-    auto writerStart = sim::processStartTime(writer.pid());
+    auto writerStart = linuxhost::processStartTime(writer.pid());
     ASSERT_TRUE(writerStart);
     int ownPid = ::getpid();
-    auto ownStart = sim::ownStartTime();
+    auto ownStart = linuxhost::ownStartTime();
     ASSERT_TRUE(ownStart);
     int goneWriter = 0;
     {
@@ -126,11 +127,11 @@ TEST(TemporaryFiles, OnlyFilesOfWritersThatAreGoneAreRemoved) {
     for (auto& name : kept) folder.write(name, "{}");
     for (auto& name : removed) folder.write(name, "{");
 
-    sim::removeAbandonedTemporaryFiles(folder.path(), sim::directSystemCalls());
+    linuxhost::removeAbandonedTemporaryFiles(folder.path(), linuxhost::directSystemCalls());
     EXPECT_EQ(entries(folder), kept);
 
     writer.end();
-    sim::removeAbandonedTemporaryFiles(folder.path(), sim::directSystemCalls());
+    linuxhost::removeAbandonedTemporaryFiles(folder.path(), linuxhost::directSystemCalls());
     auto left = kept;
     left.erase(newName(writer.pid(), *writerStart));
     left.erase(oldName(writer.pid()));

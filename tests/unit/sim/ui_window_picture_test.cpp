@@ -4,7 +4,7 @@
 #include <string>
 
 #include "drawing_fixture.h"
-#include "platform/sim/drawing_loader.h"
+#include "platform/linux/drawing_loader.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
     }
     // The picture as pixels, one pixel to the unit.
     std::unique_ptr<platform::Bitmap> pixels(const platform::Window& window) {
-        if (!drawing_) drawing_ = sim::loadDrawing();
+        if (!drawing_) drawing_ = linuxhost::loadDrawing();
         auto image = drawing_->loadImage(picture(window).string());
         if (!image) return nullptr;
         return drawing_->rasterise(*image, 1);

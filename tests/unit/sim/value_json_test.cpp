@@ -1,4 +1,4 @@
-#include "platform/sim/value_json.h"
+#include "platform/linux/value_json.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ const MappingCase mappingCases[] = {
 TEST(ValueJson, MapsEveryJsonShapeToItsPlatformValue) {
     for (auto& c : mappingCases) {
         SCOPED_TRACE(c.json);
-        Value mapped = sim::valueFromJson(json::parse(c.json));
+        Value mapped = linuxhost::valueFromJson(json::parse(c.json));
         EXPECT_EQ(mapped, c.expected);
         EXPECT_EQ(mapped.isInteger(), c.expected.isInteger());
     }
@@ -67,13 +67,13 @@ TEST(ValueText, AMappedMemberReadsAsTheParsedDocumentMapsIt) {
 TEST(ValueJson, ReverseMappingKeepsIntegersAndRealsApartAndRefusesAccessibilityValues) {
     auto original =
         json::parse(R"({"n": 1, "r": 1.0, "s": "x", "a": [true, null], "d": {"k": 2.5}})");
-    auto back = sim::jsonFromValue(sim::valueFromJson(original));
+    auto back = linuxhost::jsonFromValue(linuxhost::valueFromJson(original));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->dump(), original.dump());
     EXPECT_TRUE((*back)["r"].is_number_float());
 
-    EXPECT_FALSE(sim::jsonFromValue(Value(platform::AXPointValue{{1, 2}})));
-    EXPECT_FALSE(sim::jsonFromValue(Value(Value::Array{Value(platform::AXSizeValue{})})));
+    EXPECT_FALSE(linuxhost::jsonFromValue(Value(platform::AXPointValue{{1, 2}})));
+    EXPECT_FALSE(linuxhost::jsonFromValue(Value(Value::Array{Value(platform::AXSizeValue{})})));
 }
 
 TEST(ValueText, OtherMembersStayRawAndTheLastOfRepeatedNamesCounts) {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/sim/fault_injection.h"
+#include "platform/linux/fault_injection.h"
 #include "platform/sim/sim_host.h"
 #include "store/store.h"
 #include "support/files.h"
@@ -51,7 +51,8 @@ protected:
     // Stands at 2027-01-15 08:00:00 UTC.
     std::shared_ptr<sim::ManualClock> clock = std::make_shared<sim::ManualClock>(1000, 1.8e9);
     // Disarmed unless a test arms it: the file system's calls are made as usual.
-    std::shared_ptr<sim::FaultInjection> faults = std::make_shared<sim::FaultInjection>();
+    std::shared_ptr<linuxhost::FaultInjection> faults =
+        std::make_shared<linuxhost::FaultInjection>();
     std::unique_ptr<platform::Host> host;
     std::unique_ptr<store::Store> store;
 };

@@ -50,8 +50,8 @@ TEST(X11Alert, AnswersAsTheUserDoes) {
          first + 1, true},
         {"One button: OK", {}, false, keys({"Return"}), first, false},
         {"Closing the window is Cancel", moveOrCancel, true, closes(), first + 1, false},
-        {"Closing without Cancel aborts", noCancel, false, closes(),
-         platform::kModalResponseAbort, false},
+        {"Closing without Cancel aborts", noCancel, false, closes(), platform::kModalResponseAbort,
+         false},
     };
     auto& desktop = dialogDesktop();
     std::vector<std::string> log;

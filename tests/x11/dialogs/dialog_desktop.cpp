@@ -25,15 +25,16 @@ WhenActive::WhenActive(const DesktopSession& desktop, std::string title, Action 
     : connection_(desktop.connect()), title_(std::move(title)), act_(std::move(act)) {
     // Changes first, then the events: none can be missed in between.
     std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection_->xcb(), connection_->root(), XCB_CW_EVENT_MASK,
-                                 &mask);
+    xcb_change_window_attributes(connection_->xcb(), connection_->root(), XCB_CW_EVENT_MASK, &mask);
     roundTrip(*connection_);
     source_ = std::make_unique<x11::XcbEventSource>(
         connection_->xcb(), [this](const std::vector<x11::Event>&) { check(); },
         [](const std::string&) {});
 }
 
-WhenActive::~WhenActive() { source_.reset(); }
+WhenActive::~WhenActive() {
+    source_.reset();
+}
 
 void WhenActive::check() {
     if (acted_) return;

@@ -11,8 +11,8 @@
 namespace x11test {
 
 // The desktop the dialogs of this test program are shown on, started on first use; its display
-// and bus become this process's. One for the whole process: GTK keeps the first display it opens for
-// as long as the process lives, and ends the process when that display goes away.
+// and bus become this process's. One for the whole process: GTK keeps the first display it opens
+// for as long as the process lives, and ends the process when that display goes away.
 DesktopSession& dialogDesktop();
 
 // Acts once, from the main loop, when the window manager makes a window of that title the

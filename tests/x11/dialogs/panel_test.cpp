@@ -101,8 +101,8 @@ TEST(X11Panel, TheFieldTheButtonsAndTheWindow) {
         return [arguments](x11::Connection&, xcb_window_t) {
             for (auto& step : arguments) {
                 auto space = step.find(' ');
-                ASSERT_TRUE(x11test::xdotool(
-                    dialogDesktop(), {step.substr(0, space), "--delay", "20", step.substr(space + 1)}));
+                ASSERT_TRUE(x11test::xdotool(dialogDesktop(), {step.substr(0, space), "--delay",
+                                                               "20", step.substr(space + 1)}));
             }
         };
     };
@@ -116,8 +116,8 @@ TEST(X11Panel, TheFieldTheButtonsAndTheWindow) {
         // The field has the focus, its text selected: typing replaces it.
         {"Typed, then Return saves", typing({"type Mail", "key Return"}),
          platform::kModalResponseStop, true, "Mail"},
-        {"Escape cancels", typing({"type Mail", "key Escape"}), platform::kModalResponseStop,
-         false, "Mail"},
+        {"Escape cancels", typing({"type Mail", "key Escape"}), platform::kModalResponseStop, false,
+         "Mail"},
         {"Closing the window aborts",
          [](x11::Connection& connection, xcb_window_t window) {
              x11test::closeWindow(connection, window);

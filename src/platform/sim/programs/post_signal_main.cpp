@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sim/module_loader.h"
+#include "platform/linux/module_loader.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: korvel-post-signal NAME BOUND-SECONDS\n");
         return 2;
     }
-    auto post = sim::loadSignalPoster();
+    auto post = linuxhost::loadSignalPoster();
     return post && post(argv[1], std::strtod(argv[2], nullptr)) ? 0 : 1;
 }

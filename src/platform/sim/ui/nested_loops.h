@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/sim/event_loop.h"
+#include "platform/linux/event_loop.h"
 
 namespace sim {
 
@@ -12,7 +12,7 @@ namespace sim {
 // posted tasks keep firing; the innermost one ends when the program ends it.
 class NestedLoops {
 public:
-    explicit NestedLoops(SimEventLoop& loop) : loop_(loop) {}
+    explicit NestedLoops(linuxhost::GlibEventLoop& loop) : loop_(loop) {}
 
     // Starts a loop, lets `opened` act inside it (a scripted answer may end it at once), then
     // waits until it ends. Returns the code it was ended with; `unended` when every loop of the
@@ -27,7 +27,7 @@ private:
         int code = 0;
     };
 
-    SimEventLoop& loop_;
+    linuxhost::GlibEventLoop& loop_;
     std::vector<Session*> running_;  // innermost last
 };
 

@@ -21,7 +21,7 @@ private:
 
 }  // namespace
 
-SimUI::SimUI(WorldSource& world, Recorder& recorder, SimEventLoop& loop,
+SimUI::SimUI(WorldSource& world, Recorder& recorder, linuxhost::GlibEventLoop& loop,
              SimWindowServer& windowServer, std::function<platform::Drawing&()> drawing)
     : recorder_(recorder),
       answers_(world),

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/drawing.h"
-#include "platform/sim/event_loop.h"
+#include "platform/linux/event_loop.h"
 #include "platform/sim/recorder.h"
 #include "platform/sim/ui/nested_loops.h"
 #include "platform/sim/ui/scripted_answers.h"
@@ -22,8 +22,8 @@ namespace sim {
 class SimUI : public platform::UI {
 public:
     // `drawing` loads the drawing module; it is called only to draw pictures of windows.
-    SimUI(WorldSource& world, Recorder& recorder, SimEventLoop& loop, SimWindowServer& windowServer,
-          std::function<platform::Drawing&()> drawing);
+    SimUI(WorldSource& world, Recorder& recorder, linuxhost::GlibEventLoop& loop,
+          SimWindowServer& windowServer, std::function<platform::Drawing&()> drawing);
 
     std::unique_ptr<platform::StatusItem> makeStatusItem() override;
     std::shared_ptr<platform::Window> makeWindow(const platform::Rect& contentRect,

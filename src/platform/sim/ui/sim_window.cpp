@@ -1,8 +1,8 @@
 #include "platform/sim/ui/sim_window.h"
 
+#include "platform/linux/value_json.h"
 #include "platform/sim/ui/view_tree.h"
 #include "platform/sim/ui/window_list.h"
-#include "platform/sim/value_json.h"
 
 namespace sim {
 
@@ -156,7 +156,7 @@ nlohmann::json SimWindow::stateEntry(bool isPrivate) {
         if (!described.dictionary()) continue;
         // A view adds to the entry; it never replaces what the window or an earlier view says.
         for (auto& [key, value] : *described.dictionary())
-            if (auto json = jsonFromValue(value); json && !entry.contains(key))
+            if (auto json = linuxhost::jsonFromValue(value); json && !entry.contains(key))
                 entry[key] = std::move(*json);
     }
     return entry;
