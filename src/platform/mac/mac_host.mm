@@ -84,6 +84,8 @@ public:
         return resourceValues_.get(makeResourceValues);
     }
     platform::Security& security() override { return security_.get(makeSecurity); }
+    // Spaces have no names that another program could write.
+    platform::DesktopNameSharing* desktopNameSharing() override { return nullptr; }
     platform::NotificationCenter& workspaceNotifications() override {
         return workspaceNotifications_.get(makeWorkspaceNotifications);
     }

@@ -78,6 +78,8 @@ public:
     platform::Trash& trash() override;
     platform::ResourceValues& resourceValues() override;
     platform::Security& security() override;
+    // A simulated Mac: its Spaces have no names to write.
+    platform::DesktopNameSharing* desktopNameSharing() override { return nullptr; }
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;
