@@ -19,7 +19,8 @@ bool sharingNames(platform::Host& host) {
 }
 
 void shareNames(platform::Host& host, const Desktops& desktops) {
-    if (sharingNames(host)) host.desktopNameSharing()->shareDesktopNames(namesByDesktopNumber(desktops));
+    if (sharingNames(host))
+        host.desktopNameSharing()->shareDesktopNames(namesByDesktopNumber(desktops));
 }
 
 void setSharingNames(platform::Host& host, bool on, const Desktops& desktops) {

@@ -40,8 +40,7 @@ struct WriteBackSession {
 
     bool listShows(const Names& names) {
         return x11test::waitForDesktops(
-                   *pager, [&](const x11::DesktopState& state) { return state.names == names; },
-                   2s)
+                   *pager, [&](const x11::DesktopState& state) { return state.names == names; }, 2s)
             .has_value();
     }
     x11::NamesBefore rememberedNow() {
@@ -57,8 +56,7 @@ TEST(DesktopNamesWriteBack, WritesOnlyItsNamesOnlyWhenTheyDifferAndPutsOpenboxsB
     auto listener = fixture.session.connect();
     int namesHeard = 0;
     x11::DesktopWatch watch(
-        *listener,
-        [&](const x11::RootChanges& changes) { namesHeard += changes.desktopNames; },
+        *listener, [&](const x11::RootChanges& changes) { namesHeard += changes.desktopNames; },
         [](const std::string&) {});
 
     application->writeBack.shareDesktopNames({{2, "Mail"}, {4, "Web"}});
@@ -110,7 +108,8 @@ TEST(DesktopNamesWriteBack, WritesAgainAfterOpenboxRestartsWithANewList) {
         return x11::readDesktopState(*fixture.pager).names ==
                Names{"desktop 1", "Mail", "desktop 3", "desktop 4"};
     };
-    EXPECT_TRUE(x11test::runUntil(showsMail, 2s));
+    EXPECT_TRUE(x11test::runUntil(showsMail, 2s))
+        << testing::PrintToString(x11::readDesktopState(*fixture.pager).names);
     // What openbox had before is still what comes back.
     EXPECT_EQ(fixture.rememberedNow(), (x11::NamesBefore{{1, {"desktop 2", "Mail"}}}));
 }
@@ -135,8 +134,8 @@ TEST(DesktopNamesWriteBack, WritesAgainAfterTheCountChangesAndTheListWasReset) {
     EXPECT_EQ(x11::readDesktopState(*fixture.pager).names, reset);
 
     application->writeBack.rootChanged({.desktopCount = true});
-    EXPECT_TRUE(fixture.listShows(
-        {"Workspace 1", "Mail", "Workspace 3", "Workspace 4", "Workspace 5"}));
+    EXPECT_TRUE(
+        fixture.listShows({"Workspace 1", "Mail", "Workspace 3", "Workspace 4", "Workspace 5"}));
 }
 
 }  // namespace

@@ -112,8 +112,8 @@ TEST(NamesBeforeSharing, ANameHoldingANulIsRememberedAsTheListHoldsIt) {
 }
 
 TEST(NamesBeforeSharing, TheFileReadsBackWhatWasWrittenAndSkipsWhatItCannotRead) {
-    const NamesBefore names{{0, {"desktop 1", "Mail"}}, {4, {std::nullopt, "Code ✎"}},
-                            {7, {"", "Web"}}};
+    const NamesBefore names{
+        {0, {"desktop 1", "Mail"}}, {4, {std::nullopt, "Code ✎"}}, {7, {"", "Web"}}};
     EXPECT_EQ(x11::namesBeforeFromText(x11::namesBeforeText(names)), names);
     EXPECT_EQ(x11::namesBeforeFromText(x11::namesBeforeText({})), NamesBefore{});
 

@@ -1,11 +1,12 @@
 // The program's names shared with the window manager: the setting, when the host is told, the
 // menu item and the options, on a host that can share names and on one that cannot.
+#include "model/shared_names.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "app/options.h"
-#include "model/shared_names.h"
 #include "unit/app/delegate_rig.h"
 
 namespace {
@@ -30,7 +31,8 @@ public:
 // Desktops U1, U2, U3 and Mail in full screen, on one display.
 json machine() {
     auto world = delegate_rig::threeDesktops();
-    world["managedDisplaySpaces"][0]["Spaces"].push_back(delegate_rig::fullScreen("F1", 501, "Mail"));
+    world["managedDisplaySpaces"][0]["Spaces"].push_back(
+        delegate_rig::fullScreen("F1", 501, "Mail"));
     world["runningApplications"] = json::array(
         {{{"pid", 501}, {"bundleIdentifier", "com.apple.mail"}, {"localizedName", "Mail"}}});
     return world;
@@ -45,10 +47,14 @@ struct Program {
           diag(*host),
           delegate({*host, store, legacy, diag, false, &traceOutput}) {}
 
-    // Runs an option as the command line does: its output and exit status.
+    // Runs an option as the command line of a build whose host shares names does: its output
+    // and exit status.
     std::pair<std::string, int> run(std::vector<std::string> args) {
-        auto option = app::recogniseOption(args);
-        if (!option) return {"not recognised", -1};
+        auto rows = app::optionsFor({.desktopNameSharing = true});
+        auto option = std::find_if(rows.begin(), rows.end(), [&](const app::Option& row) {
+            return args[0] == row.name && row.count.admits(args.size());
+        });
+        if (option == rows.end()) return {"not recognised", -1};
         std::ostringstream out;
         int status = option->run({*host, store, args, out});
         return {out.str(), status};
@@ -92,8 +98,12 @@ protected:
 
 TEST_F(SharedNamesTest, OnlyTheProgramsNamesOfDesktopsAreSharedByNumber) {
     model::Desktops desktops;
-    desktops.displays = {{"D", {{"U1", true, 1, "Desktop 1"}, {"F", false, 0, "Mail"},
-                                {"U2", true, 2, "Work"}, {"U3", true, 3, "Desktop 3"}}, "U1"}};
+    desktops.displays = {{"D",
+                          {{"U1", true, 1, "Desktop 1"},
+                           {"F", false, 0, "Mail"},
+                           {"U2", true, 2, "Work"},
+                           {"U3", true, 3, "Desktop 3"}},
+                          "U1"}};
     desktops.names = {{"U1", "Mail"}, {"F", "Inbox"}, {"U3", ""}, {"elsewhere", "Gone"}};
     EXPECT_EQ(model::namesByDesktopNumber(desktops), (Shared{{1, "Mail"}}));
 }
@@ -113,10 +123,10 @@ TEST_F(SharedNamesTest, WhileOnTheNamesAreSharedAfterEveryRefreshAndEverySave) {
     EXPECT_EQ(program->run({"--set", "3", "Web"}).second, 0);
     EXPECT_EQ(program->run({"--clear", "2"}).second, 0);
     EXPECT_EQ(program->run({"--set-key", "U1", "Code"}).second, 0);
-    EXPECT_EQ(sharing->calls, (std::vector<Shared>{{{2, "Mail"}},
-                                                   {{2, "Mail"}, {3, "Web"}},
-                                                   {{3, "Web"}},
-                                                   {{1, "Code"}, {3, "Web"}}}));
+    EXPECT_EQ(
+        sharing->calls,
+        (std::vector<Shared>{
+            {{2, "Mail"}}, {{2, "Mail"}, {3, "Web"}}, {{3, "Web"}}, {{1, "Code"}, {3, "Web"}}}));
     sharing->calls.clear();
 
     EXPECT_EQ(program->run({"--share-names-status"}),
@@ -157,7 +167,7 @@ TEST_F(SharedNamesTest, AHostThatCannotShareOffersNoneOfIt) {
     // This build's host cannot share: its options are the table without the sharing rows,
     // which --help, the manual page and the completion scripts all list.
     for (auto& name : {"--share-names-status", "--share-names-on", "--share-names-off"}) {
-        EXPECT_EQ(program->run({name}).first, "not recognised") << name;
+        EXPECT_EQ(app::recogniseOption({name}), nullptr) << name;
         auto offered = app::optionsFor({.desktopNameSharing = true});
         EXPECT_EQ(std::count_if(offered.begin(), offered.end(),
                                 [&](const app::Option& option) { return option.name == name; }),

@@ -34,16 +34,19 @@ DesktopNamesWriteBack::DesktopNamesWriteBack(Connection& connection, platform::F
 void DesktopNamesWriteBack::shareDesktopNames(
     const std::map<platform::DesktopNumber, std::string>& names) {
     shared_ = byIndex(names);
-    writeShared();
+    writeShared(WindowManagerNames::notAwaited);
 }
 
 void DesktopNamesWriteBack::rootChanged(const RootChanges& changes) {
     if (shared_.empty()) return;
-    if (changes.windowManager || changes.desktopCount || changes.desktopNames) writeShared();
+    if (changes.windowManager || changes.desktopCount || changes.desktopNames)
+        writeShared(WindowManagerNames::awaited);
 }
 
-void DesktopNamesWriteBack::writeShared() {
-    if (connection_.lost() || !readDesktopState(connection_).ready()) return;
+void DesktopNamesWriteBack::writeShared(WindowManagerNames names) {
+    if (connection_.lost()) return;
+    auto state = readDesktopState(connection_);
+    if (!state.ready() || (names == WindowManagerNames::awaited && state.names.empty())) return;
     rewriteDesktopNames(connection_, [this](std::vector<std::string> present) {
         auto remembered = readRemembered();
         auto shared = shareNames(std::move(present), shared_, remembered);

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/x11/ewmh/desktop_names.h"
 #include "platform/x11/ewmh/root_changes.h"
+#include "platform/x11/names/names_before_sharing.h"
 
 namespace x11 {
 
@@ -32,11 +33,16 @@ public:
     // count changed (fluxbox then resets its list) or when the list changed (a pager renamed a
     // shared desktop, or a window manager wrote its own names after its start): the program's
     // names stay the truth while it shares them. Nothing is written when the list already
-    // holds them.
+    // holds them. A window manager that starts sets its count before its names (openbox), and
+    // names written in between would leave empty entries where its own names were to come: so
+    // here nothing is written while the list is empty. One that never names its desktops
+    // (xfwm4) gets the names again at the next call of shareDesktopNames.
     void rootChanged(const RootChanges& changes);
 
 private:
-    void writeShared();
+    // Whether to wait for a window manager that set no names yet to set its own.
+    enum class WindowManagerNames { awaited, notAwaited };
+    void writeShared(WindowManagerNames names);
     NamesBefore readRemembered();
     void remember(const NamesBefore& names);
 
