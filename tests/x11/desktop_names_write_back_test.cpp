@@ -122,6 +122,8 @@ TEST(DesktopNamesWriteBack, WritesAgainAfterTheCountChangesAndTheListWasReset) {
 
     // As fluxbox does on a count change: its own names for every desktop.
     ASSERT_TRUE(x11test::changeDesktopCount(*fixture.pager, 5));
+    // openbox names the new desktop itself first; a list written before it does is lost.
+    ASSERT_TRUE(fixture.listShows({"desktop 1", "Mail", "desktop 3", "desktop 4", "desktop 5"}));
     const Names reset{"Workspace 1", "Workspace 2", "Workspace 3", "Workspace 4", "Workspace 5"};
     const auto bytes = x11::joinDesktopNames(reset);
     xcb_ewmh_set_desktop_names(fixture.pager->ewmh(), fixture.pager->screenNumber(),
