@@ -7,6 +7,7 @@
 #include "app/launch_line.h"
 #include "menubar/move_to_applications.h"
 #include "model/read_displays.h"
+#include "model/shared_names.h"
 
 namespace app {
 
@@ -96,6 +97,7 @@ void AppDelegate::refresh() {
     desktops_.displays = model::readDisplays(host_);
     desktops_.names = store_.load(store_.url());
     desktops_.colours = store_.load(store_.colourURL());
+    model::shareNames(host_, desktops_);
     statusMenu_.updateStatusTitle();
     if (lastWrittenTrust_ == trusted) return;
     if (!writeStatusFile(trusted)) lastWrittenTrust_ = trusted;

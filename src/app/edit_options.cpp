@@ -10,6 +10,7 @@
 
 #include "menubar/palette.h"
 #include "model/read_displays.h"
+#include "model/shared_names.h"
 
 namespace app {
 
@@ -42,6 +43,13 @@ std::string nameWords(const std::vector<std::string>& args) {
     return join(std::span(args).subspan(2), " ");
 }
 
+// The names as saved go to the window manager too while they are shared: a running application
+// would share them on the store's change, but none may run.
+void shareSavedNames(platform::Host& host, store::Store& store) {
+    if (!model::sharingNames(host)) return;
+    model::shareNames(host, {model::readDisplays(host), store.load(store.url()), {}});
+}
+
 int finish(const std::string& url, const store::UpdateResult& updated, std::ostream& out) {
     if (updated.keptUnreadableAs)
         out << "kept unreadable " << std::filesystem::path(url).filename().string() << " as "
@@ -62,22 +70,22 @@ int setDesktopName(platform::Host& host, store::Store& store, const std::vector<
         return 1;
     }
     bool naming = args[0] == "--set" && args.size() >= 3;
-    return finish(store.url(),
-                  store.update(store.url(),
-                               [&](store::Map& names) {
-                                   if (naming)
-                                       names[desktop->key] = nameWords(args);
-                                   else
-                                       names.erase(desktop->key);
-                               }),
-                  out);
+    auto updated = store.update(store.url(), [&](store::Map& names) {
+        if (naming)
+            names[desktop->key] = nameWords(args);
+        else
+            names.erase(desktop->key);
+    });
+    shareSavedNames(host, store);
+    return finish(store.url(), updated, out);
 }
 
-int setKeyName(store::Store& store, const std::vector<std::string>& args, std::ostream& out) {
-    return finish(
-        store.url(),
-        store.update(store.url(), [&](store::Map& names) { names[args[1]] = nameWords(args); }),
-        out);
+int setKeyName(platform::Host& host, store::Store& store, const std::vector<std::string>& args,
+               std::ostream& out) {
+    auto updated =
+        store.update(store.url(), [&](store::Map& names) { names[args[1]] = nameWords(args); });
+    shareSavedNames(host, store);
+    return finish(store.url(), updated, out);
 }
 
 int setKeyColour(store::Store& store, const std::vector<std::string>& args, std::ostream& out) {

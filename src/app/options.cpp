@@ -8,6 +8,7 @@
 #include "app/login_options.h"
 #include "app/menu_option.h"
 #include "app/preview_option.h"
+#include "app/share_names_options.h"
 #include "app/show_options.h"
 #include "app/version_option.h"
 #include "app/watch_option.h"
@@ -96,7 +97,10 @@ constexpr Option optionTable[] = {
                     {"NAME", ArgumentKind::text, Occurrence::oneOrMore}}},
      .summary = "Name the space KEY, whether it exists now or not",
      .needsEventLoop = false,
-     .run = [](const OptionCall& call) { return setKeyName(call.store, call.args, call.out); }},
+     .run =
+         [](const OptionCall& call) {
+             return setKeyName(call.host, call.store, call.args, call.out);
+         }},
     {.name = "--login-status",
      .count = any,
      .summary = "Tell whether the app opens at login",
@@ -119,6 +123,30 @@ constexpr Option optionTable[] = {
          [](const OptionCall& call) {
              return changeLoginItem(call.host.loginItem(), false, call.out);
          }},
+    {.name = "--share-names-status",
+     .count = any,
+     .summary = "Tell whether the window manager shows the names",
+     .needsEventLoop = false,
+     .run = [](const OptionCall& call) { return printShareNamesStatus(call.host, call.out); },
+     .needs = HostNeed::desktopNameSharing},
+    {.name = "--share-names-on",
+     .count = any,
+     .summary = "Write the names into the window manager's own, for every pager",
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) {
+             return changeShareNames(call.host, call.store, true, call.out);
+         },
+     .needs = HostNeed::desktopNameSharing},
+    {.name = "--share-names-off",
+     .count = any,
+     .summary = "Give the window manager its own names back",
+     .needsEventLoop = false,
+     .run =
+         [](const OptionCall& call) {
+             return changeShareNames(call.host, call.store, false, call.out);
+         },
+     .needs = HostNeed::desktopNameSharing},
     {.name = "--json",
      .count = any,
      .summary = "Print the listing, with colors, as JSON",
@@ -162,8 +190,34 @@ bool ArgumentCount::admits(std::size_t n) const {
     return false;
 }
 
+bool HostServes::serves(HostNeed need) const {
+    switch (need) {
+        case HostNeed::nothing:
+            return true;
+        case HostNeed::desktopNameSharing:
+            return desktopNameSharing;
+    }
+    return false;
+}
+
+HostServes builtHostServes() {
+#ifdef KORVEL_HOST_SHARES_DESKTOP_NAMES
+    return {.desktopNameSharing = true};
+#else
+    return {};
+#endif
+}
+
+std::vector<Option> optionsFor(const HostServes& serves) {
+    std::vector<Option> offered;
+    for (auto& option : optionTable)
+        if (serves.serves(option.needs)) offered.push_back(option);
+    return offered;
+}
+
 std::span<const Option> options() {
-    return optionTable;
+    static const auto offered = optionsFor(builtHostServes());
+    return offered;
 }
 
 std::string usage(const Option& option) {
@@ -187,7 +241,7 @@ std::string usage(const Option& option) {
 
 const Option* recogniseOption(const std::vector<std::string>& args) {
     if (args.empty()) return nullptr;
-    for (auto& option : optionTable)
+    for (auto& option : options())
         if (args[0] == option.name && option.count.admits(args.size())) return &option;
     return nullptr;
 }

@@ -71,6 +71,22 @@ private:
     std::size_t size_ = 0;
 };
 
+// What an option needs of the host beyond what every host serves.
+enum class HostNeed {
+    nothing,
+    desktopNameSharing,  // Host::desktopNameSharing
+};
+
+// What of those the host serves. A host is chosen when the program is built, so the build
+// answers for it: `--help`, the manual page and the completion scripts all leave out what it
+// cannot serve, and the command does not recognise it.
+struct HostServes {
+    bool desktopNameSharing = false;
+
+    bool serves(HostNeed need) const;
+};
+HostServes builtHostServes();
+
 // Everything about one command-line option.
 struct Option {
     std::string_view name;
@@ -83,10 +99,13 @@ struct Option {
     bool needsEventLoop;
     // Does the job and gives the exit status.
     int (*run)(const OptionCall& call);
+    HostNeed needs = HostNeed::nothing;
 };
 
-// Every option, in the order they are recognised and listed by --help.
+// Every option this build offers, in the order they are recognised and listed by --help.
 std::span<const Option> options();
+// The options a build whose host serves `serves` offers.
+std::vector<Option> optionsFor(const HostServes& serves);
 
 // How the option is written, its arguments included: "--set NUMBER [NAME...]".
 std::string usage(const Option& option);

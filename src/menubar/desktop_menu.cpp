@@ -8,6 +8,7 @@
 #include "menubar/palette.h"
 #include "menubar/permission_prompts.h"
 #include "menubar/status_menu.h"
+#include "model/shared_names.h"
 
 namespace menubar {
 namespace {
@@ -131,6 +132,12 @@ void StatusMenu::menuNeedsUpdate(platform::Menu& menu) {
     auto login = delegateItem("Open at login", action(&StatusMenu::toggleLogin));
     login.stateOn = host_.loginItem().status() == platform::LoginItem::enabled;
     items.push_back(std::move(login));
+    if (host_.desktopNameSharing()) {
+        auto share = delegateItem("Share names with the window manager",
+                                  action(&StatusMenu::toggleSharingNames));
+        share.stateOn = model::sharingNames(host_);
+        items.push_back(std::move(share));
+    }
     items.push_back(MenuItem::separatorItem());
 
     // The application's own quit: no target, so it goes to the application, not the delegate.
@@ -152,6 +159,10 @@ void StatusMenu::setColour(const platform::MenuItem& item) {
 void StatusMenu::toggleShowName() {
     host_.defaults().set("showNameInMenuBar", !showNameInMenuBar());
     updateStatusTitle();
+}
+
+void StatusMenu::toggleSharingNames() {
+    model::setSharingNames(host_, !model::sharingNames(host_), context_.desktops());
 }
 
 void StatusMenu::toggleLogin() {

@@ -12,7 +12,7 @@
 namespace menubar {
 
 // The status item in the menu bar with its logo, its title and its menu, and every action of
-// that menu: colours, the two switches, the rename dialog and the permission prompts. The menu
+// that menu: colours, the switches, the rename dialog and the permission prompts. The menu
 // is rebuilt each time it opens and keeps no state. Main thread only.
 class StatusMenu {
 public:
@@ -31,6 +31,8 @@ public:
     void setColour(const platform::MenuItem& item);
     void toggleShowName();
     void toggleLogin();
+    // Where the host can share names: the program's in the window manager's list, or its own.
+    void toggleSharingNames();
     void renameFromMenu(const platform::MenuItem& item);
     void explainPermission();
     void askForAccessibility();

@@ -31,6 +31,14 @@ std::optional<std::int32_t> processIdentifier(const Value& space) {
     return static_cast<std::int32_t>(*pid);
 }
 
+// The name the user gave the desktop in the window manager, shown where no program name is; a
+// title only, never stored.
+std::string desktopTitle(const Value& space, std::int64_t number) {
+    auto name = stringFor(space, platform::windowManagerNameKey);
+    if (name && !name->empty()) return *name;
+    return "Desktop " + std::to_string(number);
+}
+
 bool isDesktop(const Value& space) {
     auto type = space["type"].integer();
     return !type || *type == 0;
@@ -93,8 +101,8 @@ DisplayInfo readDisplay(platform::Workspace& workspace, const Value& display,
             uuids.push_back(uuidKey(space, info.identifier));
             if (isDesktop(space)) {
                 ++desktopCounter;
-                info.spaces.push_back(Space{uuids.back(), true, desktopCounter,
-                                            "Desktop " + std::to_string(desktopCounter)});
+                info.spaces.push_back(
+                    Space{uuids.back(), true, desktopCounter, desktopTitle(space, desktopCounter)});
             } else {
                 info.spaces.push_back(fullScreenSpace(workspace, space, uuids.back()));
             }

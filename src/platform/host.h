@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/defaults.h"
+#include "platform/desktop_name_sharing.h"
 #include "platform/drawing.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
@@ -58,6 +59,10 @@ public:
     // The answers that differ between a Mac and a Linux desktop (Mission Control, the
     // permission, where the store lives, symbols): every host gives its own.
     virtual SystemTraits& systemTraits() = 0;
+    // Null where the window manager's own desktop names cannot be written: on a Mac and on
+    // the simulated host. Where it is offered, so are the setting, its menu item and its
+    // command-line option.
+    virtual DesktopNameSharing* desktopNameSharing() { return nullptr; }
 
     // Active space, screens did sleep and did wake.
     virtual NotificationCenter& workspaceNotifications() = 0;

@@ -24,6 +24,12 @@ struct PrivateSpaceFunctions {
         spaceAddWindowsAndRemoveFromSpaces;
 };
 
+// A desktop's entry in a space dictionary of copyManagedDisplaySpaces that macOS never gives: the
+// name the user gave the desktop in the window manager, as text. A host whose window manager
+// names desktops puts it there; the program shows it as the desktop's title ("Desktop N" when it
+// is absent or empty) and never stores it.
+inline constexpr char windowManagerNameKey[] = "windowManagerName";
+
 // Window-server and display services. Raw answers come back as dynamic values, exactly as the
 // window server gives them; their reading is the caller's. Main thread only.
 class WindowServer {

@@ -89,6 +89,8 @@ public:
         return systemTraits_.get(
             [this] { return std::make_unique<MacSystemTraits>(processInfo(), files()); });
     }
+    // Spaces have no names that another program could write.
+    platform::DesktopNameSharing* desktopNameSharing() override { return nullptr; }
     platform::NotificationCenter& workspaceNotifications() override {
         return workspaceNotifications_.get(makeWorkspaceNotifications);
     }

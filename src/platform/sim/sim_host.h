@@ -80,6 +80,8 @@ public:
     platform::Security& security() override;
     // As a Mac of the world's version answers.
     platform::SystemTraits& systemTraits() override;
+    // A simulated Mac: its Spaces have no names to write.
+    platform::DesktopNameSharing* desktopNameSharing() override { return nullptr; }
     platform::NotificationCenter& workspaceNotifications() override;
     platform::NotificationCenter& applicationNotifications() override;
     platform::NotificationCenter& distributedNotifications() override;

@@ -101,6 +101,34 @@ TEST(ReadDisplays, NumbersDesktopsAcrossDisplaysAndKeysEveryForm) {
     EXPECT_EQ(displays[1].currentKey, "");
 }
 
+TEST(ReadDisplays, ADesktopTheWindowManagerNamesShowsThatNameAsItsTitle) {
+    struct Case {
+        const char* name;
+        json entry;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"named", "Mail", "Mail"},        {"beyond ASCII", "Code \u270e", "Code \u270e"},
+        {"empty", "", "Desktop 1"},       {"not text", 7, "Desktop 1"},
+        {"absent", nullptr, "Desktop 1"},
+    };
+    for (auto& c : cases) {
+        json space = desktop("d1");
+        if (!c.entry.is_null()) space[platform::windowManagerNameKey] = c.entry;
+        auto displays =
+            readDisplaysOf({{"managedDisplaySpaces", oneDisplay(json::array({space}))}});
+        ASSERT_EQ(displays.size(), 1u) << c.name;
+        EXPECT_EQ(displays[0].spaces, (std::vector<Space>{{"d1", true, 1, c.title}})) << c.name;
+    }
+    // A full-screen space keeps its application's name whatever the entry says.
+    json mail = fullScreen("f1", 501, "Mail");
+    mail[platform::windowManagerNameKey] = "Elsewhere";
+    auto displays = readDisplaysOf(
+        {{"managedDisplaySpaces", oneDisplay(json::array({mail}))},
+         {"runningApplications", json::array({app(501, "com.apple.mail", "Mail")})}});
+    EXPECT_EQ(displays[0].spaces[0].title, "Mail");
+}
+
 TEST(ReadDisplays, FullScreenSpacesFindTheirApplication) {
     const json mail = app(501, "com.apple.mail", "Mail");
     const json tiles2 = {

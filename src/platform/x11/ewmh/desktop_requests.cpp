@@ -37,13 +37,22 @@ void messageRoot(Connection& connection, xcb_atom_t type, std::uint32_t value,
 }  // namespace
 
 bool writeDesktopNames(Connection& connection, const GivenNames& given) {
+    return rewriteDesktopNames(connection, [&](std::vector<std::string> present) {
+        return mergeDesktopNames(std::move(present), given);
+    });
+}
+
+bool rewriteDesktopNames(
+    Connection& connection,
+    const std::function<std::vector<std::string>(std::vector<std::string> present)>& change) {
     auto* ewmh = connection.ewmh();
     ServerGrab grab(connection.xcb());
+    // The reply comes only once the grab holds: from here no other client's request runs.
     auto present =
         readUtf8Strings(ewmh, xcb_ewmh_get_desktop_names_unchecked(ewmh, connection.screenNumber()),
                         xcb_ewmh_get_desktop_names_reply)
             .value_or("");
-    auto wanted = joinDesktopNames(mergeDesktopNames(splitDesktopNames(present), given));
+    auto wanted = joinDesktopNames(change(splitDesktopNames(present)));
     if (wanted == present) return false;
     xcb_ewmh_set_desktop_names(ewmh, connection.screenNumber(),
                                static_cast<std::uint32_t>(wanted.size()), wanted.data());
