@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "app/built_host.h"
 #include "app/completions_option.h"
 #include "app/edit_options.h"
 #include "app/help_option.h"
@@ -201,11 +202,7 @@ bool HostServes::serves(HostNeed need) const {
 }
 
 HostServes builtHostServes() {
-#ifdef KORVEL_HOST_SHARES_DESKTOP_NAMES
-    return {.desktopNameSharing = true};
-#else
-    return {};
-#endif
+    return {.desktopNameSharing = builtHostSharesDesktopNames};
 }
 
 std::vector<Option> optionsFor(const HostServes& serves) {
