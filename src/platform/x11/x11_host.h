@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+namespace x11 {
+
+// Where the desktop session is and where the program keeps its files, normally read from the
+// environment (DISPLAY, HOME, XDG_CONFIG_HOME, XDG_DATA_HOME). Tests fill it in code; empty XDG
+// folders take their defaults under `home`.
+struct HostOptions {
+    std::optional<std::string> display;  // absent: the one DISPLAY names
+    std::string home;
+    std::string xdgConfigHome;  // settings in korvel/, the login item in autostart/
+    std::string xdgDataHome;    // the store in korvel/, the Trash in Trash/
+
+    static HostOptions fromEnvironment();
+};
+
+// The host of a Linux desktop on X11: desktops and monitors from the X server, the tray item in
+// the panel, GTK dialogs, and the rest from what both Linux hosts share.
+std::unique_ptr<platform::Host> makeHost(HostOptions options);
+
+}  // namespace x11
