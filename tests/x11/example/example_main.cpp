@@ -36,7 +36,8 @@ void runCommand(const x11test::DesktopSession& session, const std::vector<std::s
     if (status != 0) throw std::runtime_error("the command did not succeed");
 }
 
-void showTray(x11test::TrayReader& reader, const x11test::ItemAddress& item) {
+// What a panel reads of the item; the menu with its submenus open down to `levels` levels.
+void showTray(x11test::TrayReader& reader, const x11test::ItemAddress& item, int levels) {
     auto toolTip = reader.toolTip(item);
     std::cout << "  label:   " << reader.label(item) << '\n'
               << "  title:   " << reader.title(item) << '\n'
@@ -46,7 +47,7 @@ void showTray(x11test::TrayReader& reader, const x11test::ItemAddress& item) {
     // Opened as GNOME Shell and KDE open it: asked first, so the program rebuilds its items.
     reader.aboutToShow(item, 0);
     std::cout << "  menu:\n";
-    auto menu = x11example::menuText(reader.layout(item).root);
+    auto menu = x11example::menuText(reader.layout(item).root, levels);
     for (std::size_t start = 0; start < menu.size();) {
         auto end = menu.find('\n', start);
         std::cout << "    " << menu.substr(start, end - start) << '\n';
@@ -72,6 +73,7 @@ void play() {
 
     runCommand(session, {"--set", "1", "Mail"}, folder / "command.log");
     runCommand(session, {"--set", "2", "Code"}, folder / "command.log");
+    runCommand(session, {"--colour-key", "desktop:2", "teal"}, folder / "command.log");
     std::cout << "\n$ korvel   (the application, in the background)\n";
     x11test::ChildProcess application({KORVEL_EXECUTABLE}, session.environment(),
                                       {folder / "application.log"});
@@ -80,8 +82,8 @@ void play() {
     auto item = reader.waitForItem(10s);
     if (!item) throw std::runtime_error("the application's tray item never registered");
     std::cout << "Its tray item, " << item->busName << item->objectPath
-              << ", as a panel reads it:\n";
-    showTray(reader, *item);
+              << ", as a panel reads it (every submenu opened once here):\n";
+    showTray(reader, *item, 1);
 
     x11test::SignalLog labels(reader.bus(), item->busName, item->objectPath,
                               "org.kde.StatusNotifierItem", "XAyatanaNewLabel");
@@ -92,7 +94,7 @@ void play() {
             throw std::runtime_error("openbox did not switch desktops");
         if (!x11test::runUntil([&] { return latestLabel(labels) == name; }, 5s))
             std::cout << "  (no new label within 5 s)\n";
-        showTray(reader, *item);
+        showTray(reader, *item, 0);
     }
 
     std::cout << '\n';

@@ -53,7 +53,7 @@ std::optional<std::string> iconData(const x11test::MenuItem& item) {
     return std::string(bytes, size);
 }
 
-void appendItems(const x11test::MenuItem& parent, int depth, std::string& text) {
+void appendItems(const x11test::MenuItem& parent, int depth, int levels, std::string& text) {
     for (const auto& item : parent.children) {
         if (!item.flag("visible").value_or(true)) continue;
         std::string line(static_cast<std::size_t>(depth) * 2, ' ');
@@ -67,9 +67,10 @@ void appendItems(const x11test::MenuItem& parent, int depth, std::string& text) 
             if (auto colour = dotColour(*png)) line += "● " + *colour + " ";
         line += shownLabel(item.text("label").value_or(""));
         if (!item.flag("enabled").value_or(true)) line += "  (disabled)";
-        if (!item.children.empty()) line += "  ▸";
+        bool opens = !item.children.empty() && depth < levels;
+        if (!item.children.empty() && !opens) line += "  ▸";
         text += line + "\n";
-        appendItems(item, depth + 1, text);
+        if (opens) appendItems(item, depth + 1, levels, text);
     }
 }
 
@@ -102,9 +103,9 @@ std::optional<std::string> dotColour(std::string_view png) {
     return colour;
 }
 
-std::string menuText(const x11test::MenuItem& root) {
+std::string menuText(const x11test::MenuItem& root, int levels) {
     std::string text;
-    appendItems(root, 0, text);
+    appendItems(root, 0, levels, text);
     return text;
 }
 

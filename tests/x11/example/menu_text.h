@@ -18,7 +18,8 @@ std::optional<std::string> dotColour(std::string_view png);
 
 // The menu below `root` as a panel draws it, one line per item: indented by its depth, a check
 // mark before a checked item, the colour of its dot, "(disabled)" after an item greyed out,
-// and a rule for a separator. Hidden items are left out, as a panel leaves them.
-std::string menuText(const x11test::MenuItem& root);
+// and a rule for a separator, down to `levels` levels of submenus (an item whose submenu is not
+// shown ends in "▸"). Hidden items are left out, as a panel leaves them.
+std::string menuText(const x11test::MenuItem& root, int levels);
 
 }  // namespace x11example
