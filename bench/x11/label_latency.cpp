@@ -146,8 +146,8 @@ void BM_X11TrayLabelAfterSwitch(benchmark::State& state) {
     x11test::SignalLog subscription(application.reader().bus(), application.item().busName,
                                     application.item().objectPath, "org.kde.StatusNotifierItem",
                                     "XAyatanaNewLabel");
-    guint filter = g_dbus_connection_add_filter(application.reader().bus(), stampLabel,
-                                                &arrivals, nullptr);
+    guint filter =
+        g_dbus_connection_add_filter(application.reader().bus(), stampLabel, &arrivals, nullptr);
     auto pager = session.connect();
     std::vector<double> latencies;
     int missed = 0;

@@ -1,6 +1,7 @@
 // Start-up cost of `korvel --list` and `--json` against a live desktop (openbox under Xvfb,
 // eight desktops, two of them named), which scripts run on every switch: each should take at
-// most 1.5 times as long as /bin/true, as on the simulated host. `median_vs_true` and
+// most 1.5 times as long as /bin/true, as on the simulated host. xdotool reading the current
+// desktop shows what connecting to the display costs any program. `median_vs_true` and
 // `cpu_vs_true` as in startup_pairs.h. The program fails when a command does not succeed.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -20,7 +21,8 @@ constexpr double targetRatio = 1.5;
 const x11test::DesktopSession& session() {
     static const auto desktop = [] {
         auto made = std::make_unique<x11test::DesktopSession>();
-        for (const auto& [name, value] : made->environment()) setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : made->environment())
+            setenv(name.c_str(), value.c_str(), 1);
         auto connection = made->connect();
         x11test::changeDesktopCount(*connection, 8);
         made->run({KORVEL_EXECUTABLE, "--set", "1", "Mail"});
@@ -30,13 +32,14 @@ const x11test::DesktopSession& session() {
     return *desktop;
 }
 
-void measureStartup(benchmark::State& state, const bench_startup::Command& command) {
+void measureStartup(benchmark::State& state, const bench_startup::Command& command,
+                    bool hasTarget) {
     session();
     for (auto _ : state) bench_startup::runOnce(command);
     auto ratios = bench_startup::pairedRatios(command);
     state.counters["median_vs_true"] = ratios.wall;
     state.counters["cpu_vs_true"] = ratios.cpu;
-    state.counters["target_met"] = ratios.wall <= targetRatio ? 1 : 0;
+    if (hasTarget) state.counters["target_met"] = ratios.wall <= targetRatio ? 1 : 0;
     if (bench_startup::commandFailed()) state.SkipWithError("the command failed");
 }
 
@@ -46,13 +49,18 @@ void BM_X11TrueStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_X11TrueStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void BM_X11XdotoolStartup(benchmark::State& state) {
+    measureStartup(state, {"/usr/bin/xdotool", "get_desktop"}, false);
+}
+BENCHMARK(BM_X11XdotoolStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_X11ListStartup(benchmark::State& state) {
-    measureStartup(state, {KORVEL_EXECUTABLE, "--list"});
+    measureStartup(state, {KORVEL_EXECUTABLE, "--list"}, true);
 }
 BENCHMARK(BM_X11ListStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_X11JsonStartup(benchmark::State& state) {
-    measureStartup(state, {KORVEL_EXECUTABLE, "--json"});
+    measureStartup(state, {KORVEL_EXECUTABLE, "--json"}, true);
 }
 BENCHMARK(BM_X11JsonStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 
