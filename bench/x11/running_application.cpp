@@ -73,14 +73,46 @@ bool gtkLoaded(pid_t pid) {
     return false;
 }
 
-long contextSwitches(pid_t pid) {
-    long total = 0;
+std::map<pid_t, ThreadActivity> threadActivity(pid_t pid) {
+    std::map<pid_t, ThreadActivity> threads;
     std::error_code error;
     auto tasks = std::filesystem::path("/proc") / std::to_string(pid) / "task";
-    for (auto& task : std::filesystem::directory_iterator(tasks, error))
-        total += statusField(task.path() / "status", "voluntary_ctxt_switches") +
-                 statusField(task.path() / "status", "nonvoluntary_ctxt_switches");
-    return total;
+    for (auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        ThreadActivity activity;
+        std::ifstream(task.path() / "comm") >> activity.name;
+        double nanoseconds = 0;
+        if (std::ifstream(task.path() / "schedstat") >> nanoseconds)
+            activity.cpuSeconds = nanoseconds / 1e9;
+        activity.switches = statusField(task.path() / "status", "voluntary_ctxt_switches") +
+                            statusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+        threads[std::stoi(task.path().filename().string())] = activity;
+    }
+    return threads;
+}
+
+ActivityBetween activityBetween(const std::map<pid_t, ThreadActivity>& before,
+                                const std::map<pid_t, ThreadActivity>& after) {
+    ActivityBetween between;
+    for (const auto& [thread, then] : before) {
+        auto now = after.find(thread);
+        long woken = 1;
+        if (now == after.end()) {
+            ++between.threadsEnded;
+        } else {
+            between.cpuSeconds += now->second.cpuSeconds - then.cpuSeconds;
+            woken = now->second.switches - then.switches;
+        }
+        between.wakeups += woken;
+        if (woken > 0) between.wokenThreads.push_back(then.name);
+    }
+    for (const auto& [thread, now] : after) {
+        if (before.count(thread)) continue;
+        ++between.threadsStarted;
+        between.cpuSeconds += now.cpuSeconds;
+        between.wakeups += now.switches;
+        between.wokenThreads.push_back(now.name);
+    }
+    return between;
 }
 
 }  // namespace bench_x11

@@ -3,7 +3,9 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "desktop_session.h"
@@ -37,8 +39,27 @@ private:
 double residentMegabytes(pid_t pid);
 // Whether any GTK library is mapped into the process.
 bool gtkLoaded(pid_t pid);
-// Voluntary and involuntary context switches of every thread of the process so far: each time
-// one of them went to sleep and was woken, or was put aside.
-long contextSwitches(pid_t pid);
+// What one thread has done so far: its processor time (the scheduler's count, so that a tenth of
+// a percent is not lost in the 10-ms ticks of /proc/PID/stat) and its voluntary and involuntary
+// context switches (each time it slept and was woken, or was put aside).
+struct ThreadActivity {
+    std::string name;
+    double cpuSeconds = 0;
+    long switches = 0;
+};
+// Every thread of the process, by its id.
+std::map<pid_t, ThreadActivity> threadActivity(pid_t pid);
+
+// What the process did between two looks. A thread that ended in between counts as woken once
+// (what it did before it ended is lost with it); one that started counts with all it did.
+struct ActivityBetween {
+    double cpuSeconds = 0;
+    long wakeups = 0;
+    int threadsStarted = 0;
+    int threadsEnded = 0;
+    std::vector<std::string> wokenThreads;
+};
+ActivityBetween activityBetween(const std::map<pid_t, ThreadActivity>& before,
+                                const std::map<pid_t, ThreadActivity>& after);
 
 }  // namespace bench_x11
