@@ -67,8 +67,10 @@ TEST(X11Program, CommandLineNamesListsAndClearsTheLiveDesktops) {
         SCOPED_TRACE(shown);
         auto run = korvel(session, row.arguments);
         EXPECT_EQ(run.status, row.status) << run.errors;
-        for (auto& text : row.present) EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
-        for (auto& text : row.absent) EXPECT_EQ(run.output.find(text), std::string::npos) << run.output;
+        for (auto& text : row.present)
+            EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
+        for (auto& text : row.absent)
+            EXPECT_EQ(run.output.find(text), std::string::npos) << run.output;
     }
 }
 
@@ -217,7 +219,8 @@ TEST(X11Program, WithoutADisplayOptionsThatNeedTheDesktopsFailClearly) {
         SCOPED_TRACE(option);
         auto run = x11test::runToEnd({KORVEL_EXECUTABLE, option}, environment);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.errors, "korvel: cannot read the desktops: no X display: DISPLAY is not set\n");
+        EXPECT_EQ(run.errors,
+                  "korvel: cannot read the desktops: no X display: DISPLAY is not set\n");
     }
     for (auto option : {"--help", "--version"}) {
         SCOPED_TRACE(option);
@@ -229,9 +232,9 @@ TEST(X11Program, ASecondMonitorShowsTheSameDesktops) {
     if (!DesktopSession::canRunXorgDummy()) GTEST_SKIP() << "no Xorg dummy driver here";
     DesktopSession session({.server = DesktopSession::Server::xorgDummy});
     ASSERT_EQ(session.run({"xrandr", "--addmode", "DUMMY1", "1024x768"}), 0);
-    ASSERT_EQ(session.run({"xrandr", "--output", "DUMMY1", "--mode", "1024x768", "--right-of",
-                           "DUMMY0"}),
-              0);
+    ASSERT_EQ(
+        session.run({"xrandr", "--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"}),
+        0);
     auto run = korvel(session, {"--list"});
     EXPECT_EQ(run.status, 0) << run.errors;
     // Every desktop spans both monitors: one display, each desktop listed once.
