@@ -143,6 +143,15 @@ TEST(X11Program, TrayLabelIsTheCurrentDesktopsNameAndFollowsASwitch) {
     EXPECT_EQ(tray.reader.toolTip(tray.item).title, "Web");
 }
 
+TEST(X11Program, ASecondInstanceLeavesAtOnceAndTheFirstStaysInThePanel) {
+    DesktopSession session;
+    TrayApplication first(session);
+    auto second = korvel(session, {});
+    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(first.reader.registeredItems().size(), 1u);
+    EXPECT_EQ(first.reader.label(first.item), "Desktop 1");
+}
+
 TEST(X11Program, MenuListsEveryDesktopWithTheCurrentOneChecked) {
     DesktopSession session;
     auto pager = session.connect();
