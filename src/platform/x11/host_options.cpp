@@ -7,6 +7,8 @@ namespace x11 {
 
 HostOptions HostOptions::fromEnvironment() {
     HostOptions options;
+    // Read now: the host keeps to the display it was made for.
+    options.display = linuxhost::environmentVariable("DISPLAY");
     options.home = linuxhost::userHome();
     // Empty when the variable names no folder: the host then takes the folder's default.
     options.xdgConfigHome = linuxhost::xdgBaseFolder(std::getenv("XDG_CONFIG_HOME")).value_or("");

@@ -18,6 +18,8 @@ Connection& LiveDesktops::connection() {
         auto opened = Connection::open(display_);
         if (!opened.connection) unreachable_(opened.failure);
         connection_ = std::move(opened.connection);
+        // Before the first read: a change between the two is then heard of, not missed.
+        if (onChange_) startWatch();
     }
     return *connection_;
 }
@@ -39,13 +41,15 @@ std::pair<std::int32_t, std::int32_t> LiveDesktops::pointer() {
 }
 
 void LiveDesktops::watch(ChangeHandler onChange) {
+    onChange_ = std::move(onChange);
+    if (connection_) startWatch();
+}
+
+void LiveDesktops::startWatch() {
     if (watch_) return;
-    watch_ = std::make_unique<DesktopWatch>(connection(), std::move(onChange),
-                                            [](const std::string& reason) {
-                                                std::fprintf(stderr,
-                                                             "korvel: lost the X display: %s\n",
-                                                             reason.c_str());
-                                            });
+    watch_ = std::make_unique<DesktopWatch>(*connection_, onChange_, [](const std::string& reason) {
+        std::fprintf(stderr, "korvel: lost the X display: %s\n", reason.c_str());
+    });
 }
 
 }  // namespace x11

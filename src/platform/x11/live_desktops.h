@@ -32,14 +32,17 @@ public:
     // The pointer in root-window pixels, origin top left.
     std::pair<std::int32_t, std::int32_t> pointer();
 
-    // From now on every change reaches `onChange` through the GLib main loop.
+    // From now on every change reaches `onChange` through the GLib main loop, once the display
+    // is open: a run that waits for events but never reads the desktops opens none.
     void watch(ChangeHandler onChange);
 
 private:
     Connection& connection();
+    void startWatch();
 
     std::optional<std::string> display_;
     Unreachable unreachable_;
+    ChangeHandler onChange_;
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<DesktopWatch> watch_;
 };

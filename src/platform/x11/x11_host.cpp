@@ -63,16 +63,20 @@ public:
         : options_(completed(std::move(given))),
           desktops_(options_.display, displayUnreachable),
           instances_(options_.xdgDataHome + "/korvel/instances"),
+          processInfo_(options_.identifier),
           windowServer_(desktops_, static_cast<std::int32_t>(::getpid())),
           screens_(desktops_),
           workspace_(instances_),
           files_(options_.home, systemCalls_),
           // One settings file beside whatever else the program keeps in its configuration.
           defaults_(options_.xdgConfigHome + "/korvel", [] { return std::string("settings"); }),
-          loginItem_([this] { return options_.xdgConfigHome + "/autostart/" +
-                                     applicationIdentifier + ".desktop"; },
-                     [] { return std::string("Quorvane Lisket"); },
-                     [this] { return processInfo_.executablePath(); }),
+          loginItem_(
+              [this] {
+                  return options_.xdgConfigHome + "/autostart/" + applicationIdentifier +
+                         ".desktop";
+              },
+              [] { return std::string("Quorvane Lisket"); },
+              [this] { return processInfo_.executablePath(); }),
           eventLoop_([this]() -> linuxhost::GlibModule& { return glib(); }),
           application_(eventLoop_, [this] { registerSelf(); }),
           ui_([this]() -> platform::Drawing& { return drawing(); }, logLine),
@@ -106,9 +110,7 @@ public:
     platform::Security& security() override { return security_; }
     platform::SystemTraits& systemTraits() override { return traits_; }
     platform::NotificationCenter& workspaceNotifications() override { return workspaceCentre_; }
-    platform::NotificationCenter& applicationNotifications() override {
-        return applicationCentre_;
-    }
+    platform::NotificationCenter& applicationNotifications() override { return applicationCentre_; }
     platform::NotificationCenter& distributedNotifications() override { return distributed_; }
 
 private:
@@ -133,7 +135,9 @@ private:
     }
 
     void registerSelf() {
-        instances_.registerSelf({processInfo_.processIdentifier(), applicationIdentifier,
+        auto identifier = processInfo_.bundleIdentifier();
+        if (!identifier) return;
+        instances_.registerSelf({processInfo_.processIdentifier(), identifier,
                                  std::string("Quorvane Lisket"), std::nullopt, std::nullopt});
     }
 

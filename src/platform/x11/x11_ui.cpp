@@ -8,16 +8,18 @@
 
 namespace x11 {
 
-
 X11UI::X11UI(std::function<platform::Drawing&()> drawing, Log log)
     : drawing_(std::move(drawing)),
       log_(std::move(log)),
-      dialogs_([this](const platform::Image& image,
-                      double pixelsPerPoint) { return drawing_().rasterise(image, pixelsPerPoint); },
-               log_) {}
+      dialogs_(
+          [this](const platform::Image& image, double pixelsPerPoint) {
+              return drawing_().rasterise(image, pixelsPerPoint);
+          },
+          log_) {}
 
 std::unique_ptr<platform::Bitmap> X11UI::rasterise(const platform::Image& image, int pixelSize) {
-    auto bitmap = drawing_().makeBitmap(pixelSize, pixelSize, {double(pixelSize), double(pixelSize)});
+    auto bitmap =
+        drawing_().makeBitmap(pixelSize, pixelSize, {double(pixelSize), double(pixelSize)});
     if (!bitmap) return nullptr;
     auto size = image.size();
     if (size.width <= 0 || size.height <= 0) return bitmap;

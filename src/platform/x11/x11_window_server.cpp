@@ -1,8 +1,8 @@
 #include "platform/x11/x11_window_server.h"
 
-#include "platform/x11/desktop_spaces.h"
-
 #include <cstdio>
+
+#include "platform/x11/desktop_spaces.h"
 
 namespace x11 {
 
