@@ -4,19 +4,11 @@
 // its own copy of the C++ runtime, one with the shared runtime, and one linked statically like
 // the command show how much of that is loading and linking rather than the program.
 //
-// Each ratio is a median over pairs of runs, the command and /bin/true back to back, so that
-// both see the same machine load: `median_vs_true` of the time from start to exit, which the
-// target is about, and `cpu_vs_true` of the processor time the run used, which a busy machine
-// disturbs less. KORVEL_STARTUP_PAIRS sets how many pairs (default 201). The program fails when
-// a command does not succeed.
+// `median_vs_true` is the ratio of the time from start to exit, which the target is about, and
+// `cpu_vs_true` that of the processor time the run used (startup_pairs.h). The program fails
+// when a command does not succeed.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,15 +16,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "startup_pairs.h"
 
 namespace {
+
+using bench_startup::Command;
+using bench_startup::runOnce;
 
 namespace fs = std::filesystem;
 
 constexpr double targetRatio = 1.5;
-
-bool commandFailed = false;
 
 fs::path writeWorld() {
     nlohmann::json displays = nlohmann::json::array(), spaces = nlohmann::json::array();
@@ -83,75 +76,15 @@ void setEnvironment(const fs::path& home = benchFolder() / "home") {
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
-using Command = std::vector<std::string>;
-
-struct RunTimes {
-    double wall = 0;
-    double cpu = 0;
-};
-
-double seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-}
-
-// Starts the command with stdout discarded, waits for it, and returns how long that took.
-RunTimes runOnce(const Command& command) {
-    std::vector<char*> args;
-    for (auto& a : command) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    int status = -1;
-    rusage usage{};
-    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0)
-        wait4(pid, &status, 0, &usage);
-    RunTimes times;
-    times.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    times.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) commandFailed = true;
-    return times;
-}
-
-double median(std::vector<double> values) {
-    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-int pairCount() {
-    const char* text = std::getenv("KORVEL_STARTUP_PAIRS");
-    int pairs = text ? std::atoi(text) : 0;
-    return pairs > 0 ? pairs : 201;
-}
-
-// Median times of the command over those of /bin/true, the two taking turns at going first.
-RunTimes pairedRatios(const Command& command) {
-    std::vector<double> commandWall, commandCpu, trueWall, trueCpu;
-    auto record = [](RunTimes times, std::vector<double>& wall, std::vector<double>& cpu) {
-        wall.push_back(times.wall);
-        cpu.push_back(times.cpu);
-    };
-    for (int i = 0, pairs = pairCount(); i < pairs; ++i) {
-        if (i % 2 == 0) record(runOnce({"/bin/true"}), trueWall, trueCpu);
-        record(runOnce(command), commandWall, commandCpu);
-        if (i % 2 == 1) record(runOnce({"/bin/true"}), trueWall, trueCpu);
-    }
-    return {median(commandWall) / median(trueWall), median(commandCpu) / median(trueCpu)};
-}
-
 void measureStartup(benchmark::State& state, const Command& command, bool hasTarget,
                     const fs::path& home = benchFolder() / "home") {
     setEnvironment(home);
     for (auto _ : state) runOnce(command);
-    auto ratios = pairedRatios(command);
+    auto ratios = bench_startup::pairedRatios(command);
     state.counters["median_vs_true"] = ratios.wall;
     state.counters["cpu_vs_true"] = ratios.cpu;
     if (hasTarget) state.counters["target_met"] = ratios.wall <= targetRatio ? 1 : 0;
-    if (commandFailed) state.SkipWithError("the command failed");
+    if (bench_startup::commandFailed()) state.SkipWithError("the command failed");
 }
 
 const std::string spaceKey = "00000000-0000-4000-8000-000000000002-3";
@@ -211,5 +144,5 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return commandFailed ? 1 : 0;
+    return bench_startup::commandFailed() ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: build.sh [FOLDER] [extra cmake options...]
+# KORVEL_BUILD_TARGETS, when set, names the only targets built (separated by spaces).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-build}
@@ -7,4 +8,5 @@ folder=${1:-build}
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 shift || true
 cmake -S . -B "$folder" -DKORVEL_WERROR=ON "$@" >/dev/null
-cmake --build "$folder" -j "$(nproc)"
+# shellcheck disable=SC2086
+cmake --build "$folder" -j "$(nproc)" ${KORVEL_BUILD_TARGETS:+--target $KORVEL_BUILD_TARGETS}

@@ -2,12 +2,24 @@
 # Builds the program and shows what it does on shipped example worlds:
 #   scripts/run-example.sh            a short Mission Control session on a slim-bar Mac
 #   scripts/run-example.sh --legacy   the same on a legacy Mac, whose Dock draws Mission Control
+#   scripts/run-example.sh --x11      the X11 host on a desktop of its own (Xvfb, openbox, a
+#                                     private bus and a tray watcher): two desktops named, switched
+#                                     between, and the tray item read as a panel reads it
 #   scripts/run-example.sh WORLD      the command line and two seconds of the menu-bar
 #                                     application on any world file
-# The example keeps its own home folder under build/example-home, so your own names are safe.
+# The example keeps its own home folder under build/example-home (with --x11, the desktop's own),
+# so your own names are safe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
+if [ "${1:-}" = "--x11" ]; then
+  # The X11 host in a folder of its own, building only the example and what it runs.
+  KORVEL_BUILD_TARGETS=korvel_x11_example scripts/build.sh build-x11 -DKORVEL_HOST=x11 \
+    -DKORVEL_TESTS=ON -DKORVEL_X11_TESTS=ON -DKORVEL_BENCH=OFF
+  exec build-x11/tests/x11/example/korvel_x11_example
+fi
+
 scripts/build.sh build -DKORVEL_TESTS=OFF -DKORVEL_BENCH=OFF
 
 export HOME=$PWD/build/example-home

@@ -2,8 +2,8 @@
 # Checks the macOS host's Objective-C++ files against the stand-in Apple declarations, the
 # layering and the layout of the code. Builds the program twice (plain with g++, and with clang
 # under AddressSanitizer + UndefinedBehaviorSanitizer) and runs the whole test suite in each, on
-# a private D-Bus session bus; builds the benchmarks in Release and runs each of them briefly;
-# runs every fuzz target for a short while.
+# a private D-Bus session bus; builds the benchmarks in Release, and the X11 host's, and runs each
+# of them briefly; runs every fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -39,6 +39,14 @@ dbus-run-session -- build-release/bench/labels_watch --benchmark_min_time=0.01
 dbus-run-session -- build-release/bench/legacy_watch --benchmark_min_time=0.01
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
+# The X11 host's, in its own folder built only as far as they need, each on a desktop session
+# (Xvfb, openbox, a private bus) of its own.
+echo "== X11 host benchmarks in build-x11, one short run each"
+KORVEL_BUILD_TARGETS="x11_app_idle x11_label_latency x11_list_startup" scripts/build.sh build-x11 \
+  -DKORVEL_HOST=x11 -DKORVEL_TESTS=ON -DKORVEL_X11_TESTS=ON -DKORVEL_BENCH=OFF
+KORVEL_BENCH_SECONDS=1 build-x11/bench/x11_app_idle
+KORVEL_LATENCY_SWITCHES=3 build-x11/bench/x11_label_latency
+KORVEL_STARTUP_PAIRS=3 build-x11/bench/x11_list_startup --benchmark_min_time=0.01
 # The script that orders the command's code still works, and the committed order is not stale.
 scripts/check-command-code-order.sh
 

@@ -1,0 +1,280 @@
+// The X11 host's program end to end, in a desktop session of its own per test: the command line
+// against openbox's desktops, the tray application as a panel reads and clicks it, and the
+// degraded cases (no watcher, no display, a second monitor).
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "desktop_session.h"
+#include "program_run.h"
+#include "root_waits.h"
+#include "tray_reader.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11test::DesktopSession;
+using x11test::ItemAddress;
+using x11test::MenuItem;
+
+x11test::ProgramRun korvel(const DesktopSession& session, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), KORVEL_EXECUTABLE);
+    return x11test::runToEnd(arguments, session.environment());
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::filesystem::path storeFolder(const DesktopSession& session) {
+    return session.home() / ".local/share/korvel";
+}
+
+// Each row runs after the ones before it, in one session.
+struct CommandCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::vector<std::string> present;  // in the output
+    std::vector<std::string> absent;
+};
+
+TEST(X11Program, CommandLineNamesListsAndClearsTheLiveDesktops) {
+    DesktopSession session;
+    const CommandCase cases[] = {
+        {{"--list"},
+         0,
+         {"* Desktop 1  name=-  id=desktop:1", "Desktop 4  name=-  id=desktop:4"},
+         {"Desktop 5"}},
+        {{"--set", "2", "Mail"}, 0, {}, {}},
+        {{"--list"}, 0, {"Desktop 2  name=Mail  id=desktop:2"}, {}},
+        {{"--json"}, 0, {R"("key": "desktop:2")", R"("name": "Mail")", R"("current": true)"}, {}},
+        {{"--clear", "2"}, 0, {}, {}},
+        {{"--list"}, 0, {"Desktop 2  name=-  id=desktop:2"}, {"Mail"}},
+        {{"--set", "9", "Nowhere"}, 1, {}, {}},
+    };
+    for (auto& row : cases) {
+        std::string shown;
+        for (auto& argument : row.arguments) shown += argument + " ";
+        SCOPED_TRACE(shown);
+        auto run = korvel(session, row.arguments);
+        EXPECT_EQ(run.status, row.status) << run.errors;
+        for (auto& text : row.present)
+            EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
+        for (auto& text : row.absent)
+            EXPECT_EQ(run.output.find(text), std::string::npos) << run.output;
+    }
+}
+
+TEST(X11Program, CommandLineFollowsAnotherPagersSwitchAndCount) {
+    DesktopSession session;
+    auto pager = session.connect();
+    ASSERT_TRUE(x11test::switchDesktop(*pager, 2));
+    ASSERT_TRUE(x11test::changeDesktopCount(*pager, 6));
+    auto run = korvel(session, {"--list"});
+    EXPECT_NE(run.output.find("* Desktop 3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Desktop 6  name=-  id=desktop:6"), std::string::npos) << run.output;
+}
+
+TEST(X11Program, WatchReportsASwitchAndACountChange) {
+    DesktopSession session;
+    x11test::RunningProgram watch({KORVEL_EXECUTABLE, "--watch"}, session.environment());
+    auto snapshot = watch.nextLine(10s);
+    ASSERT_TRUE(snapshot) << watch.errors();
+    EXPECT_NE(snapshot->find("desktop:4"), std::string::npos) << *snapshot;
+
+    auto pager = session.connect();
+    ASSERT_TRUE(x11test::switchDesktop(*pager, 1));
+    auto switched = watch.nextLine(5s);
+    ASSERT_TRUE(switched) << watch.errors();
+    EXPECT_NE(switched->find("desktop:2"), std::string::npos) << *switched;
+
+    ASSERT_TRUE(x11test::changeDesktopCount(*pager, 5));
+    auto counted = watch.nextLine(5s);
+    ASSERT_TRUE(counted) << watch.errors();
+    EXPECT_NE(counted->find("desktop:5"), std::string::npos) << *counted;
+}
+
+// The menu's item whose label starts so, anywhere below `item`.
+const MenuItem* itemStarting(const MenuItem& item, const std::string& start) {
+    for (auto& child : item.children) {
+        if (child.text("label").value_or("").rfind(start, 0) == 0) return &child;
+        if (auto* below = itemStarting(child, start)) return below;
+    }
+    return nullptr;
+}
+
+// The tray application in a session, as a panel finds it.
+struct TrayApplication {
+    explicit TrayApplication(const DesktopSession& session)
+        : program({KORVEL_EXECUTABLE}, session.environment()), reader(session.busAddress()) {
+        auto found = reader.waitForItem(10s);
+        if (!found) throw std::runtime_error("no tray item registered: " + program.errors());
+        item = *found;
+    }
+
+    x11test::RunningProgram program;
+    x11test::TrayReader reader;
+    ItemAddress item;
+};
+
+TEST(X11Program, TrayLabelIsTheCurrentDesktopsNameAndFollowsASwitch) {
+    DesktopSession session;
+    ASSERT_EQ(korvel(session, {"--set", "1", "Mail"}).status, 0);
+    ASSERT_EQ(korvel(session, {"--set", "2", "Web"}).status, 0);
+    TrayApplication tray(session);
+    EXPECT_EQ(tray.reader.label(tray.item), "Mail");
+    EXPECT_EQ(tray.reader.title(tray.item), "Mail");
+
+    x11test::SignalLog newLabel(tray.reader.bus(), tray.item.busName, "/StatusNotifierItem",
+                                "org.kde.StatusNotifierItem", "XAyatanaNewLabel");
+    auto pager = session.connect();
+    ASSERT_TRUE(x11test::switchDesktop(*pager, 1));
+    ASSERT_TRUE(newLabel.waitFor(1, 500ms)) << "the label did not follow within half a second";
+    EXPECT_EQ(tray.reader.label(tray.item), "Web");
+    EXPECT_EQ(tray.reader.toolTip(tray.item).title, "Web");
+}
+
+TEST(X11Program, ASecondInstanceLeavesAtOnceAndTheFirstStaysInThePanel) {
+    DesktopSession session;
+    TrayApplication first(session);
+    auto second = korvel(session, {});
+    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(first.reader.registeredItems().size(), 1u);
+    EXPECT_EQ(first.reader.label(first.item), "Desktop 1");
+}
+
+TEST(X11Program, MenuListsEveryDesktopWithTheCurrentOneChecked) {
+    DesktopSession session;
+    auto pager = session.connect();
+    ASSERT_TRUE(x11test::switchDesktop(*pager, 2));
+    TrayApplication tray(session);
+    tray.reader.aboutToShow(tray.item, 0);
+    auto menu = tray.reader.layout(tray.item).root;
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        auto* desktop = itemStarting(menu, "Desktop " + std::to_string(number));
+        ASSERT_NE(desktop, nullptr);
+        EXPECT_EQ(desktop->number("toggle-state").value_or(0), number == 3 ? 1 : 0);
+    }
+}
+
+TEST(X11Program, ClickingAColourStoresIt) {
+    DesktopSession session;
+    TrayApplication tray(session);
+    tray.reader.aboutToShow(tray.item, 0);
+    auto menu = tray.reader.layout(tray.item).root;
+    auto* desktop = itemStarting(menu, "Desktop 2");
+    ASSERT_NE(desktop, nullptr);
+    auto* teal = itemStarting(*desktop, "Teal");
+    ASSERT_NE(teal, nullptr);
+    tray.reader.click(tray.item, teal->id);
+
+    // The click's action runs once the program has answered it, before it answers the next call.
+    tray.reader.layout(tray.item);
+    auto colours = storeFolder(session) / "colours.json";
+    EXPECT_NE(readFile(colours).find("desktop:2"), std::string::npos) << readFile(colours);
+    EXPECT_NE(readFile(colours).find("teal"), std::string::npos) << readFile(colours);
+}
+
+// Whether the window manager comes to manage a window within the time: the session starts
+// with none, so the first is the program's. Woken by the root's property changes alone.
+bool windowAppears(x11::Connection& connection, std::chrono::milliseconds timeout);
+
+TEST(X11Program, ClickingRenameOpensTheDialog) {
+    DesktopSession session;
+    TrayApplication tray(session);
+    tray.reader.aboutToShow(tray.item, 0);
+    auto menu = tray.reader.layout(tray.item).root;
+    auto* rename = itemStarting(menu, "Rename this desktop");
+    ASSERT_NE(rename, nullptr);
+    tray.reader.click(tray.item, rename->id);
+    auto display = session.connect();
+    EXPECT_TRUE(windowAppears(*display, 10s)) << tray.program.errors();
+}
+
+TEST(X11Program, WithoutAWatcherTheProgramRunsSaysSoOnceAndTheCommandLineWorks) {
+    DesktopSession session({.watcher = false});
+    x11test::RunningProgram program({KORVEL_EXECUTABLE}, session.environment());
+    // The program is up once it has answered a command's change: the command line still works.
+    auto set = korvel(session, {"--set", "1", "Mail"});
+    EXPECT_EQ(set.status, 0) << set.errors;
+    auto list = korvel(session, {"--list"});
+    EXPECT_NE(list.output.find("name=Mail"), std::string::npos) << list.output;
+    EXPECT_EQ(program.nextLine(300ms), std::nullopt);
+    ::kill(program.pid(), SIGTERM);
+    program.finish(10s);
+    std::size_t lines = 0;
+    std::istringstream errors(program.errors());
+    for (std::string line; std::getline(errors, line);)
+        if (line.find("watcher") != std::string::npos || line.find("panel") != std::string::npos)
+            ++lines;
+    EXPECT_EQ(lines, 1u) << program.errors();
+}
+
+TEST(X11Program, WithoutADisplayOptionsThatNeedTheDesktopsFailClearly) {
+    DesktopSession session;
+    auto environment = session.environment();
+    environment.erase("DISPLAY");
+    for (auto option : {"--list", "--json", "--watch"}) {
+        SCOPED_TRACE(option);
+        auto run = x11test::runToEnd({KORVEL_EXECUTABLE, option}, environment);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors,
+                  "korvel: cannot read the desktops: no X display: DISPLAY is not set\n");
+    }
+    for (auto option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(x11test::runToEnd({KORVEL_EXECUTABLE, option}, environment).status, 0);
+    }
+}
+
+TEST(X11Program, ASecondMonitorShowsTheSameDesktops) {
+    if (!DesktopSession::canRunXorgDummy()) GTEST_SKIP() << "no Xorg dummy driver here";
+    DesktopSession session({.server = DesktopSession::Server::xorgDummy});
+    ASSERT_EQ(session.run({"xrandr", "--addmode", "DUMMY1", "1024x768"}), 0);
+    ASSERT_EQ(
+        session.run({"xrandr", "--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"}),
+        0);
+    auto run = korvel(session, {"--list"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    // Every desktop spans both monitors: one display, each desktop listed once.
+    EXPECT_EQ(run.output.find("Display Main"), run.output.rfind("Display Main")) << run.output;
+    EXPECT_EQ(run.output.find("id=desktop:1"), run.output.rfind("id=desktop:1")) << run.output;
+    EXPECT_NE(run.output.find("id=desktop:4"), std::string::npos) << run.output;
+}
+
+bool windowAppears(x11::Connection& connection, std::chrono::milliseconds timeout) {
+    auto* c = connection.xcb();
+    auto* ewmh = connection.ewmh();
+    std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, connection.root(), XCB_CW_EVENT_MASK, &mask);
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        xcb_ewmh_get_windows_reply_t clients;
+        if (xcb_ewmh_get_client_list_reply(ewmh, xcb_ewmh_get_client_list(ewmh, 0), &clients,
+                                           nullptr)) {
+            bool any = clients.windows_len > 0;
+            xcb_ewmh_get_windows_reply_wipe(&clients);
+            if (any) return true;
+        }
+        // Woken by the next change of the root's properties, or the deadline.
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        while (auto* event = xcb_poll_for_event(c)) std::free(event);
+        ::poll(&fd, 1, static_cast<int>(left.count()));
+        while (auto* event = xcb_poll_for_event(c)) std::free(event);
+    }
+}
+
+}  // namespace
