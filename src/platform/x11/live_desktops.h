@@ -36,8 +36,10 @@ public:
     // is open: a run that waits for events but never reads the desktops opens none.
     void watch(ChangeHandler onChange);
 
-private:
+    // The open display, opened now if it is not yet.
     Connection& connection();
+
+private:
     void startWatch();
 
     std::optional<std::string> display_;

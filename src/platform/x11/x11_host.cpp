@@ -21,7 +21,9 @@
 #include "platform/linux/system_calls.h"
 #include "platform/linux/user_folders.h"
 #include "platform/x11/absent_services.h"
+#include "platform/x11/deferred_name_sharing.h"
 #include "platform/x11/live_desktops.h"
+#include "platform/x11/names/names_before_file.h"
 #include "platform/x11/posix_process_launcher.h"
 #include "platform/x11/volume_resource_values.h"
 #include "platform/x11/x11_application.h"
@@ -64,7 +66,8 @@ public:
           desktops_(options_.display, displayUnreachable),
           instances_(options_.xdgDataHome + "/korvel/instances"),
           processInfo_(options_.identifier),
-          windowServer_(desktops_, static_cast<std::int32_t>(::getpid())),
+          windowServer_(desktops_, static_cast<std::int32_t>(::getpid()),
+                        [this] { return readNamesBefore(files_, namesBeforePath()); }),
           screens_(desktops_),
           workspace_(instances_),
           files_(options_.home, systemCalls_),
@@ -82,7 +85,8 @@ public:
           ui_([this]() -> platform::Drawing& { return drawing(); }, logLine),
           distributed_([this]() -> linuxhost::GlibModule& { return glib(); }),
           trash_(options_.xdgDataHome + "/Trash", clock_),
-          traits_(options_.xdgDataHome) {}
+          traits_(options_.xdgDataHome),
+          nameSharing_(desktops_, files_, namesBeforePath()) {}
 
     platform::WindowServer& windowServer() override { return windowServer_; }
     platform::Accessibility& accessibility() override { return accessibility_; }
@@ -109,6 +113,7 @@ public:
     platform::ResourceValues& resourceValues() override { return resourceValues_; }
     platform::Security& security() override { return security_; }
     platform::SystemTraits& systemTraits() override { return traits_; }
+    platform::DesktopNameSharing* desktopNameSharing() override { return &nameSharing_; }
     platform::NotificationCenter& workspaceNotifications() override { return workspaceCentre_; }
     platform::NotificationCenter& applicationNotifications() override { return applicationCentre_; }
     platform::NotificationCenter& distributedNotifications() override { return distributed_; }
@@ -127,12 +132,16 @@ private:
     // A Mac tells of a new active space and of new screen parameters; a change of the count,
     // the names or the window manager changes what the program shows just as much.
     void tell(const RootChanges& changes) {
+        nameSharing_.rootChanged(changes);
         if (changes.currentDesktop || changes.desktopCount || changes.desktopNames ||
             changes.windowManager)
             workspaceCentre_.post(platform::notification::activeSpaceDidChange);
         if (changes.monitors)
             applicationCentre_.post(platform::notification::screenParametersDidChange);
     }
+
+    // Beside the store: what the window manager's list held where the program wrote its names.
+    std::string namesBeforePath() { return traits_.storeFolder() + "/names-before.json"; }
 
     void registerSelf() {
         auto identifier = processInfo_.bundleIdentifier();
@@ -169,6 +178,7 @@ private:
     VolumeResourceValues resourceValues_;
     NoSecurity security_;
     linuxhost::LinuxDesktopTraits traits_;
+    DeferredNameSharing nameSharing_;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string monitorUUID(const std::string& name) {
 }
 
 std::optional<platform::Value> X11WindowServer::copyManagedDisplaySpaces(platform::ConnectionID) {
-    return managedDisplaySpaces(desktops_.desktops());
+    return managedDisplaySpaces(desktops_.desktops(), sharedNames_());
 }
 
 std::optional<Monitor> X11WindowServer::monitor(platform::DisplayID display) {

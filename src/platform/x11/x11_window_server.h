@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/window_server.h"
 #include "platform/x11/live_desktops.h"
+#include "platform/x11/names/names_before_sharing.h"
 
 namespace x11 {
 
@@ -16,8 +18,10 @@ std::string monitorUUID(const std::string& name);
 
 class X11WindowServer : public platform::WindowServer {
 public:
-    X11WindowServer(LiveDesktops& desktops, std::int32_t connection)
-        : desktops_(desktops), connection_(connection) {}
+    // `sharedNames`: what the window manager's list held where the program shares its names.
+    X11WindowServer(LiveDesktops& desktops, std::int32_t connection,
+                    std::function<NamesBefore()> sharedNames)
+        : desktops_(desktops), connection_(connection), sharedNames_(std::move(sharedNames)) {}
 
     platform::ConnectionID mainConnectionID() override { return connection_; }
     std::optional<platform::Value> copyManagedDisplaySpaces(platform::ConnectionID) override;
@@ -42,6 +46,7 @@ private:
 
     LiveDesktops& desktops_;
     std::int32_t connection_;
+    std::function<NamesBefore()> sharedNames_;
 };
 
 }  // namespace x11

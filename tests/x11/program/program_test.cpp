@@ -7,11 +7,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "desktop_session.h"
+#include "platform/x11/ewmh/desktop_requests.h"
+#include "platform/x11/ewmh/desktop_state.h"
 #include "program_run.h"
 #include "root_waits.h"
 #include "tray_reader.h"
@@ -35,6 +38,14 @@ std::string readFile(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+// A desktop's title is the window manager's name for it, which openbox writes in lower case
+// ("desktop 2") just after it sets the desktops, or "Desktop 2" while it has none: the checks
+// that are not about titles read either.
+std::string lowered(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 std::filesystem::path storeFolder(const DesktopSession& session) {
     return session.home() / ".local/share/korvel";
 }
@@ -52,13 +63,13 @@ TEST(X11Program, CommandLineNamesListsAndClearsTheLiveDesktops) {
     const CommandCase cases[] = {
         {{"--list"},
          0,
-         {"* Desktop 1  name=-  id=desktop:1", "Desktop 4  name=-  id=desktop:4"},
-         {"Desktop 5"}},
+         {"* desktop 1  name=-  id=desktop:1", "desktop 4  name=-  id=desktop:4"},
+         {"desktop 5"}},
         {{"--set", "2", "Mail"}, 0, {}, {}},
-        {{"--list"}, 0, {"Desktop 2  name=Mail  id=desktop:2"}, {}},
-        {{"--json"}, 0, {R"("key": "desktop:2")", R"("name": "Mail")", R"("current": true)"}, {}},
+        {{"--list"}, 0, {"desktop 2  name=mail  id=desktop:2"}, {}},
+        {{"--json"}, 0, {R"("key": "desktop:2")", R"("name": "mail")", R"("current": true)"}, {}},
         {{"--clear", "2"}, 0, {}, {}},
-        {{"--list"}, 0, {"Desktop 2  name=-  id=desktop:2"}, {"Mail"}},
+        {{"--list"}, 0, {"desktop 2  name=-  id=desktop:2"}, {"mail"}},
         {{"--set", "9", "Nowhere"}, 1, {}, {}},
     };
     for (auto& row : cases) {
@@ -68,9 +79,9 @@ TEST(X11Program, CommandLineNamesListsAndClearsTheLiveDesktops) {
         auto run = korvel(session, row.arguments);
         EXPECT_EQ(run.status, row.status) << run.errors;
         for (auto& text : row.present)
-            EXPECT_NE(run.output.find(text), std::string::npos) << run.output;
+            EXPECT_NE(lowered(run.output).find(text), std::string::npos) << run.output;
         for (auto& text : row.absent)
-            EXPECT_EQ(run.output.find(text), std::string::npos) << run.output;
+            EXPECT_EQ(lowered(run.output).find(text), std::string::npos) << run.output;
     }
 }
 
@@ -80,8 +91,46 @@ TEST(X11Program, CommandLineFollowsAnotherPagersSwitchAndCount) {
     ASSERT_TRUE(x11test::switchDesktop(*pager, 2));
     ASSERT_TRUE(x11test::changeDesktopCount(*pager, 6));
     auto run = korvel(session, {"--list"});
-    EXPECT_NE(run.output.find("* Desktop 3"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Desktop 6  name=-  id=desktop:6"), std::string::npos) << run.output;
+    EXPECT_NE(lowered(run.output).find("* desktop 3"), std::string::npos) << run.output;
+    EXPECT_NE(lowered(run.output).find("desktop 6  name=-  id=desktop:6"), std::string::npos)
+        << run.output;
+}
+
+// The names a pager gave show as titles and are never stored; shared on request, the program's
+// own names go into the window manager's list, where --clear puts the pager's back.
+TEST(X11Program, WindowManagerNamesAreTitlesAndSharedNamesGoBackOnClear) {
+    DesktopSession session;
+    auto pager = session.connect();
+    ASSERT_TRUE(x11::writeDesktopNames(*pager, {{0, "Inbox"}, {1, "Build"}}));
+    // The list's entry at an index, once it reads `expected`; what it reads when the time ran out.
+    auto entryBecomes = [&](std::size_t index, const std::string& expected) {
+        auto state = x11test::waitForDesktops(
+            *pager,
+            [&](const x11::DesktopState& desktops) {
+                return desktops.names.size() > index && desktops.names[index] == expected;
+            },
+            std::chrono::seconds(5));
+        auto names = state ? state->names : x11::readDesktopState(*pager).names;
+        return names.size() > index ? names[index] : std::string("(none)");
+    };
+    ASSERT_EQ(entryBecomes(1, "Build"), "Build");
+
+    auto list = korvel(session, {"--list"});
+    EXPECT_NE(list.output.find("Build  name=-  id=desktop:2"), std::string::npos) << list.output;
+    EXPECT_FALSE(std::filesystem::exists(storeFolder(session) / "names.json"));
+
+    EXPECT_EQ(korvel(session, {"--share-names-on"}).output,
+              "share names with the window manager: on\n");
+    ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).status, 0);
+    EXPECT_EQ(entryBecomes(1, "Mail"), "Mail");
+    EXPECT_EQ(entryBecomes(0, "Inbox"), "Inbox");
+    list = korvel(session, {"--list"});
+    EXPECT_NE(list.output.find("Build  name=Mail  id=desktop:2"), std::string::npos)
+        << "the title stays the window manager's own name\n"
+        << list.output;
+
+    ASSERT_EQ(korvel(session, {"--clear", "2"}).status, 0);
+    EXPECT_EQ(entryBecomes(1, "Build"), "Build");
 }
 
 TEST(X11Program, WatchReportsASwitchAndACountChange) {
@@ -106,7 +155,7 @@ TEST(X11Program, WatchReportsASwitchAndACountChange) {
 // The menu's item whose label starts so, anywhere below `item`.
 const MenuItem* itemStarting(const MenuItem& item, const std::string& start) {
     for (auto& child : item.children) {
-        if (child.text("label").value_or("").rfind(start, 0) == 0) return &child;
+        if (lowered(child.text("label").value_or("")).rfind(lowered(start), 0) == 0) return &child;
         if (auto* below = itemStarting(child, start)) return below;
     }
     return nullptr;
@@ -149,7 +198,7 @@ TEST(X11Program, ASecondInstanceLeavesAtOnceAndTheFirstStaysInThePanel) {
     auto second = korvel(session, {});
     EXPECT_EQ(second.status, 0) << second.errors;
     EXPECT_EQ(first.reader.registeredItems().size(), 1u);
-    EXPECT_EQ(first.reader.label(first.item), "Desktop 1");
+    EXPECT_EQ(lowered(first.reader.label(first.item)), "desktop 1");
 }
 
 TEST(X11Program, MenuListsEveryDesktopWithTheCurrentOneChecked) {

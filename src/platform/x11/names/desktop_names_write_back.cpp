@@ -56,8 +56,7 @@ void DesktopNamesWriteBack::writeShared(WindowManagerNames names) {
 }
 
 NamesBefore DesktopNamesWriteBack::readRemembered() {
-    auto text = files_.readFile(rememberedPath_);
-    return text ? namesBeforeFromText(*text) : NamesBefore{};
+    return readNamesBefore(files_, rememberedPath_);
 }
 
 void DesktopNamesWriteBack::remember(const NamesBefore& names) {

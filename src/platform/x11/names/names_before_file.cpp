@@ -53,4 +53,9 @@ NamesBefore namesBeforeFromText(const std::string& text) {
     return names;
 }
 
+NamesBefore readNamesBefore(platform::FileSystem& files, const std::string& path) {
+    auto text = files.readFile(path);
+    return text ? namesBeforeFromText(*text) : NamesBefore{};
+}
+
 }  // namespace x11

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "platform/x11/names/names_before_sharing.h"
 
 namespace x11 {
@@ -15,5 +16,8 @@ std::string namesBeforeText(const NamesBefore& names);
 // Nothing is remembered from text that does not read so, entry by entry: a name then stays
 // the program's until a pager or the window manager renames that desktop.
 NamesBefore namesBeforeFromText(const std::string& text);
+
+// What the file at `path` remembers; nothing when there is no such file.
+NamesBefore readNamesBefore(platform::FileSystem& files, const std::string& path);
 
 }  // namespace x11
