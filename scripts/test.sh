@@ -41,9 +41,15 @@ KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
 # The X11 host's, in its own folder built only as far as they need, each on a desktop session
 # (Xvfb, openbox, a private bus) of its own.
-echo "== X11 host benchmarks in build-x11, one short run each"
-KORVEL_BUILD_TARGETS="x11_app_idle x11_label_latency x11_list_startup" scripts/build.sh build-x11 \
+# The X11 host: its program end to end and the host conformance suite, each test in a desktop
+# session of its own (Xvfb, openbox, a private bus and a tray watcher); then its benchmarks, one
+# short run each. Only what these need is built: the unit tests ran above.
+echo "== X11 host in build-x11: end to end, conformance, benchmarks"
+KORVEL_BUILD_TARGETS="korvel korvel_x11_program_tests korvel_host_tests x11_app_idle \
+x11_label_latency x11_list_startup" scripts/build.sh build-x11 \
   -DKORVEL_HOST=x11 -DKORVEL_TESTS=ON -DKORVEL_X11_TESTS=ON -DKORVEL_BENCH=OFF
+dbus-run-session -- ctest --test-dir build-x11 --output-on-failure --no-tests=error -j "$(nproc)" \
+  -L "korvel_host_tests|x11"
 KORVEL_BENCH_SECONDS=1 build-x11/bench/x11_app_idle
 KORVEL_LATENCY_SWITCHES=3 build-x11/bench/x11_label_latency
 KORVEL_STARTUP_PAIRS=3 build-x11/bench/x11_list_startup --benchmark_min_time=0.01
