@@ -28,16 +28,8 @@ install_bundle() {
     -Dkorvel_staging_dir="$work/staging" -DCMAKE_INSTALL_PREFIX="$prefix" "$@" -P "$script"
 }
 
-passed=0 failed=0
-check() {
-  local what=$1 expected=$2 actual=$3
-  if [[ $actual == "$expected" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s\n  expected: %s\n  actual:   %s\n' "$what" "$expected" "$actual"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/checks.sh"
 
 install_bundle -DKORVEL_APPLICATIONS_DIR="$applications" >/dev/null
 installed="$applications/Quorvane Lisket.app"
@@ -70,5 +62,4 @@ else
     "$([[ $(tr -s '[:space:]' ' ' <<<"$output") == *"must be an absolute path"* ]] && echo yes || echo no)"
 fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

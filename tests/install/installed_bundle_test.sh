@@ -7,16 +7,8 @@ set -euo pipefail
 prefix=$1 built=$2
 bundle="$prefix/Applications/Quorvane Lisket.app"
 
-passed=0 failed=0
-check() {
-  local what=$1 expected=$2 actual=$3
-  if [[ $actual == "$expected" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s\n  expected: %s\n  actual:   %s\n' "$what" "$expected" "$actual"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/checks.sh"
 
 check "--version" "$("$built" --version)" "$("$prefix/bin/korvel" --version)"
 check "the script names the installed executable" \
@@ -28,5 +20,4 @@ check "the icon is in the bundle" "yes" \
 check "the installed bundle's signature" "valid" \
   "$(codesign --verify --strict "$bundle" && echo valid)"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

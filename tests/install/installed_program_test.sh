@@ -15,16 +15,8 @@ unset KORVEL_SIM_OUT KORVEL_SIM_ROOT
 mkdir -p "$HOME"
 installed=$prefix/bin/korvel
 
-passed=0 failed=0
-check() {
-  local what=$1 expected=$2 actual=$3
-  if [[ $actual == "$expected" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s\n  expected: %s\n  actual:   %s\n' "$what" "$expected" "$actual"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/checks.sh"
 # The modules the dynamic loader opened, from LD_DEBUG=files's lines in FILE, once each.
 modules_loaded() {
   grep -o 'file=[^ ]*korvel_[a-z]*\.so' "$1" | sed 's/^file=//' | sort -u | xargs
@@ -49,5 +41,4 @@ check "the helper is the installed one" "yes" \
 check "the helper's GLib module is the installed one" \
   "$prefix/libexec/korvel/korvel_glib.so" "$(modules_loaded "$work/set-loads.txt")"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

@@ -15,16 +15,8 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 export KORVEL_WORLD=$source_dir/examples/worlds/two-displays.json
 unset KORVEL_SIM_OUT KORVEL_SIM_ROOT DBUS_SESSION_BUS_ADDRESS
 
-passed=0 failed=0
-check() {
-  local what=$1 expected=$2 actual=$3
-  if [[ $actual == "$expected" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s\n  expected: %s\n  actual:   %s\n' "$what" "$expected" "$actual"
-  fi
-}
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/checks.sh"
 said() {
   [[ $1 == *"$2"* ]] && echo yes || echo "no, it said: $1"
 }
@@ -104,5 +96,4 @@ fi
 
 check "wrong use" "2" "$(sh "$uninstall" --prefix >/dev/null 2>&1 || echo $?)"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done
