@@ -25,9 +25,8 @@ run_suite() {
   dbus-run-session -- ctest --test-dir "$folder" --output-on-failure --no-tests=error -j "$(nproc)"
 }
 
-# The example run builds the same folder without tests; ask for them explicitly. The X11
-# layer's tests start an X server, a window manager and a bus of their own for each test.
-scripts/build.sh build -DKORVEL_TESTS=ON -DKORVEL_BENCH=ON -DKORVEL_X11_TESTS=ON
+# The example run builds the same folder without tests; ask for them explicitly.
+scripts/build.sh build -DKORVEL_TESTS=ON -DKORVEL_BENCH=ON
 run_suite build
 
 # Every benchmark builds as it ships (Release, warnings as errors) and runs once, briefly, so
@@ -41,12 +40,13 @@ KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
 # The X11 host's, in its own folder built only as far as they need, each on a desktop session
 # (Xvfb, openbox, a private bus) of its own.
-# The X11 host: its program end to end and the host conformance suite, each test in a desktop
-# session of its own (Xvfb, openbox, a private bus and a tray watcher); then its benchmarks, one
-# short run each. Only what these need is built: the unit tests ran above.
-echo "== X11 host in build-x11: end to end, conformance, benchmarks"
-KORVEL_BUILD_TARGETS="korvel korvel_x11_program_tests korvel_host_tests x11_app_idle \
-x11_label_latency x11_list_startup" scripts/build.sh build-x11 \
+# The X11 host: its layer, tray item and dialogs, its program end to end and the host
+# conformance suite, each test in a desktop session of its own (Xvfb, openbox, a private bus and
+# a tray watcher); then its benchmarks, one short run each. Only what these need is built: the
+# portable unit tests ran above.
+echo "== X11 host in build-x11: its layer, end to end, conformance, benchmarks"
+KORVEL_BUILD_TARGETS="korvel korvel_x11_tests korvel_x11_dialog_tests korvel_x11_program_tests \
+korvel_host_tests x11_app_idle x11_label_latency x11_list_startup" scripts/build.sh build-x11 \
   -DKORVEL_HOST=x11 -DKORVEL_TESTS=ON -DKORVEL_X11_TESTS=ON -DKORVEL_BENCH=OFF
 dbus-run-session -- ctest --test-dir build-x11 --output-on-failure --no-tests=error -j "$(nproc)" \
   -L "korvel_host_tests|x11"

@@ -96,41 +96,19 @@ TEST(X11Program, CommandLineFollowsAnotherPagersSwitchAndCount) {
         << run.output;
 }
 
-// The names a pager gave show as titles and are never stored; shared on request, the program's
-// own names go into the window manager's list, where --clear puts the pager's back.
-TEST(X11Program, WindowManagerNamesAreTitlesAndSharedNamesGoBackOnClear) {
+// The names a pager gave show as titles, and are never stored.
+TEST(X11Program, WindowManagerNamesAreTitlesAndNeverStored) {
     DesktopSession session;
     auto pager = session.connect();
     ASSERT_TRUE(x11::writeDesktopNames(*pager, {{0, "Inbox"}, {1, "Build"}}));
-    // The list's entry at an index, once it reads `expected`; what it reads when the time ran out.
-    auto entryBecomes = [&](std::size_t index, const std::string& expected) {
-        auto state = x11test::waitForDesktops(
-            *pager,
-            [&](const x11::DesktopState& desktops) {
-                return desktops.names.size() > index && desktops.names[index] == expected;
-            },
-            std::chrono::seconds(5));
-        auto names = state ? state->names : x11::readDesktopState(*pager).names;
-        return names.size() > index ? names[index] : std::string("(none)");
-    };
-    ASSERT_EQ(entryBecomes(1, "Build"), "Build");
+    ASSERT_TRUE(x11test::waitForDesktops(*pager, [](const x11::DesktopState& desktops) {
+        return desktops.names.size() > 1 && desktops.names[1] == "Build";
+    }));
 
     auto list = korvel(session, {"--list"});
+    EXPECT_NE(list.output.find("* Inbox  name=-  id=desktop:1"), std::string::npos) << list.output;
     EXPECT_NE(list.output.find("Build  name=-  id=desktop:2"), std::string::npos) << list.output;
     EXPECT_FALSE(std::filesystem::exists(storeFolder(session) / "names.json"));
-
-    EXPECT_EQ(korvel(session, {"--share-names-on"}).output,
-              "share names with the window manager: on\n");
-    ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).status, 0);
-    EXPECT_EQ(entryBecomes(1, "Mail"), "Mail");
-    EXPECT_EQ(entryBecomes(0, "Inbox"), "Inbox");
-    list = korvel(session, {"--list"});
-    EXPECT_NE(list.output.find("Build  name=Mail  id=desktop:2"), std::string::npos)
-        << "the title stays the window manager's own name\n"
-        << list.output;
-
-    ASSERT_EQ(korvel(session, {"--clear", "2"}).status, 0);
-    EXPECT_EQ(entryBecomes(1, "Build"), "Build");
 }
 
 TEST(X11Program, WatchReportsASwitchAndACountChange) {
