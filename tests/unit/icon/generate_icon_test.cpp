@@ -88,8 +88,9 @@ TEST_F(GenerateIcon, WritesEveryPictureOfTheIconSetAtItsSizeWithTheLogoOnTheTile
         ASSERT_EQ(bitmap->pixelsWide(), pixels);
         if (pixels == 1024) keep(*bitmap, "app-icon-1024");
 
+        // A copy: clang 14 cannot capture a structured binding.
+        double scale = pixels / 1024.0;
         auto at = [&](platform::Point canvasPoint) {
-            double scale = pixels / 1024.0;
             return test::bytes(bitmap->pixel(static_cast<int>(canvasPoint.x * scale),
                                              static_cast<int>(canvasPoint.y * scale)));
         };
