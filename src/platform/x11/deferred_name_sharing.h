@@ -25,6 +25,9 @@ public:
             writeBack_ = std::make_unique<DesktopNamesWriteBack>(desktops_.connection(), files_,
                                                                  rememberedPath_);
         writeBack_->shareDesktopNames(names);
+        // A process that watches the desktops puts its names back whenever the list changes;
+        // one that does not is about to exit.
+        if (!desktops_.watched()) writeBack_->awaitWindowManagersAnswer();
     }
 
     // Only names shared from this process are written again.

@@ -35,6 +35,8 @@ public:
     // From now on every change reaches `onChange` through the GLib main loop, once the display
     // is open: a run that waits for events but never reads the desktops opens none.
     void watch(ChangeHandler onChange);
+    // Whether a watch was asked for: then the program waits for events.
+    bool watched() const { return static_cast<bool>(onChange_); }
 
     // The open display, opened now if it is not yet.
     Connection& connection();

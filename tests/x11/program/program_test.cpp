@@ -7,10 +7,13 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "desktop_session.h"
 #include "platform/x11/ewmh/desktop_requests.h"
@@ -109,6 +112,41 @@ TEST(X11Program, WindowManagerNamesAreTitlesAndNeverStored) {
     EXPECT_NE(list.output.find("* Inbox  name=-  id=desktop:1"), std::string::npos) << list.output;
     EXPECT_NE(list.output.find("Build  name=-  id=desktop:2"), std::string::npos) << list.output;
     EXPECT_FALSE(std::filesystem::exists(storeFolder(session) / "names.json"));
+}
+
+// Shared on request, the program's names go into the window manager's list, and --clear puts
+// the pager's back. Each command is run straight after the one before: openbox answers a write
+// by writing back what it read, and an answer that lands after the next command's write must
+// not undo it.
+TEST(X11Program, SharedNamesGoIntoTheWindowManagersListAndBackOnClear) {
+    DesktopSession session;
+    auto pager = session.connect();
+    ASSERT_TRUE(x11::writeDesktopNames(*pager, {{0, "Inbox"}, {1, "Build"}}));
+    ASSERT_TRUE(x11test::waitForDesktops(*pager, [](const x11::DesktopState& desktops) {
+        return desktops.names.size() > 1 && desktops.names[1] == "Build";
+    }));
+    using Entries = std::pair<std::string, std::string>;
+    auto entries = [&] {
+        auto names = x11::readDesktopState(*pager).names;
+        names.resize(std::max<std::size_t>(names.size(), 2));
+        return Entries(names[0], names[1]);
+    };
+
+    EXPECT_EQ(korvel(session, {"--share-names-on"}).output,
+              "share names with the window manager: on\n");
+    ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).status, 0);
+    EXPECT_EQ(entries(), (Entries("Inbox", "Mail")));
+    auto list = korvel(session, {"--list"});
+    EXPECT_NE(list.output.find("Build  name=Mail  id=desktop:2"), std::string::npos)
+        << "the title stays the window manager's own name\n"
+        << list.output;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(korvel(session, {"--clear", "2"}).status, 0);
+        EXPECT_EQ(entries(), (Entries("Inbox", "Build")));
+        ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).status, 0);
+        EXPECT_EQ(entries(), (Entries("Inbox", "Mail")));
+    }
 }
 
 TEST(X11Program, WatchReportsASwitchAndACountChange) {

@@ -39,17 +39,37 @@ public:
     // (xfwm4) gets the names again at the next call of shareDesktopNames.
     void rootChanged(const RootChanges& changes);
 
+    // For a process that exits right after sharing (the command line): waits until the list
+    // has been left alone for a moment, and writes again what somebody put back meanwhile.
+    // openbox answers every write of the list by reading it and writing it back, without a
+    // grab: a write of the next command that falls between the two is undone by the stale
+    // copy. Waiting for that answer keeps this command's answer out of the next one's way, and
+    // an entry found back at what it held before this process wrote it is written again, so
+    // the answer to an earlier command cannot undo this one. An entry changed to anything else
+    // is a pager's rename and stays.
+    void awaitWindowManagersAnswer();
+
 private:
     // Whether to wait for a window manager that set no names yet to set its own.
     enum class WindowManagerNames { awaited, notAwaited };
     void writeShared(WindowManagerNames names);
     NamesBefore readRemembered();
     void remember(const NamesBefore& names);
+    void noteWritten(const std::vector<std::string>& before, const std::vector<std::string>& after);
+    void writeUndoneAgain();
+
+    // An entry this process changed: what it held before the first change, and what was
+    // written last.
+    struct WrittenEntry {
+        std::string before;
+        std::string written;
+    };
 
     Connection& connection_;
     platform::FileSystem& files_;
     std::string rememberedPath_;
     GivenNames shared_;
+    std::map<std::uint32_t, WrittenEntry> written_;
 };
 
 }  // namespace x11
