@@ -6,6 +6,7 @@
 #include "desktop_session.h"
 #include "main_loop.h"
 #include "plain_files.h"
+#include "platform/x11/ewmh/desktop_requests.h"
 #include "platform/x11/ewmh/desktop_state.h"
 #include "platform/x11/ewmh/desktop_watch.h"
 #include "platform/x11/names/names_before_file.h"
@@ -141,3 +142,27 @@ TEST(DesktopNamesWriteBack, WritesAgainAfterTheCountChangesAndTheListWasReset) {
 }
 
 }  // namespace
+
+// A command leaves right after writing: first it writes again what a stale copy of the list put
+// back (openbox's answer to an earlier command, written over this one), but not a pager's
+// rename.
+TEST(DesktopNamesWriteBack, ACommandWritesAgainWhatAStaleCopyUndidButKeepsAPagersRename) {
+    WriteBackSession fixture;
+    ASSERT_TRUE(fixture.listShows(openboxNames));
+    auto listener = fixture.session.connect();
+    int namesHeard = 0;
+    x11::DesktopWatch watch(
+        *listener, [&](const x11::RootChanges& changes) { namesHeard += changes.desktopNames; },
+        [](const std::string&) {});
+    auto commandLine = fixture.sharer();
+    commandLine->writeBack.shareDesktopNames({{2, "Mail"}, {4, "Web"}});
+    ASSERT_TRUE(fixture.listShows({"desktop 1", "Mail", "desktop 3", "Web"}));
+    // openbox's answer first, so that nothing but the pager writes after it.
+    x11test::runUntil([&] { return namesHeard >= 2; }, 1s);
+
+    ASSERT_TRUE(x11::writeDesktopNames(*fixture.pager, {{1, "desktop 2"}, {3, "Music"}}));
+    x11test::roundTrip(*fixture.pager);
+    commandLine->writeBack.awaitWindowManagersAnswer();
+    EXPECT_EQ(x11::readDesktopState(*fixture.pager).names,
+              (Names{"desktop 1", "Mail", "desktop 3", "Music"}));
+}
