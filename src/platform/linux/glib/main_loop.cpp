@@ -43,7 +43,12 @@ void forgetPosted(gpointer data) {
 
 }  // namespace
 
-MainLoop::MainLoop() : alive_(std::make_shared<std::atomic<bool>>(true)) {}
+MainLoop::MainLoop() : alive_(std::make_shared<std::atomic<bool>>(true)) {
+    // GIO runs some of its work on pool threads (making the bus connection, among others), and
+    // an idle pool thread wakes after 15 s only to end: an idle program would wake once for
+    // nothing. Parked, it costs its stack and never runs.
+    g_thread_pool_set_max_idle_time(0);
+}
 
 MainLoop::~MainLoop() {
     *alive_ = false;
