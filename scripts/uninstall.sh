@@ -4,10 +4,13 @@
 # PREFIX is the one given to `cmake --install` (default /usr/local); FOLDER holds the bundle
 # (default /Applications). The user is the one HOME names. In this order:
 #   1. opening at login switched off (korvel --login-off), while the program is still there;
-#   2. the bundle, the command in PREFIX/bin and, from the simulated host's install, its folder
+#      on a Linux desktop, the window manager's own desktop names put back where the program
+#      shared its names (korvel --share-names-off), which needs the X display;
+#   2. the bundle, the command in PREFIX/bin and, from a Linux install, its folder
 #      PREFIX/libexec/korvel; the manual page and the shells' completion scripts under PREFIX;
 #   3. the defaults domain com.quorvanelisket.korvel and the store folder
-#      ~/Library/Application Support/Korvel;
+#      ~/Library/Application Support/Korvel; what a Linux desktop install keeps in their place:
+#      the settings in XDG_CONFIG_HOME/korvel and the store in XDG_DATA_HOME/korvel;
 #   4. the program's entry in Privacy & Security → Accessibility (tccutil).
 # Each step says what it did, what it found nothing to do for, and what it skipped and why.
 # --dry-run says what each step would do and changes nothing. Exit status 0 when every step was
@@ -43,6 +46,15 @@ fi
 
 bundle="$applications/Quorvane Lisket.app"
 store="$HOME/Library/Application Support/Korvel"
+# As the program reads them: a value that is not an absolute path counts as unset.
+xdg_folder() {
+  case $1 in
+    /*) echo "$1" ;;
+    *) echo "$HOME/$2" ;;
+  esac
+}
+xdg_config=$(xdg_folder "${XDG_CONFIG_HOME:-}" .config)
+xdg_data=$(xdg_folder "${XDG_DATA_HOME:-}" .local/share)
 failed=0
 
 step() {
@@ -93,9 +105,22 @@ else
   fail "$output"
 fi
 
+# Only a build for a Linux desktop shares names, and says so; any other answers no.
+if [ -n "$command" ] &&
+  [ "$("$command" --share-names-status 2>/dev/null)" = "share names with the window manager: on" ]; then
+  step "Putting the window manager's own desktop names back"
+  if $dry_run; then
+    echo "    would run: $command --share-names-off"
+  elif output=$("$command" --share-names-off 2>&1); then
+    echo "    put back"
+  else
+    fail "$output"
+  fi
+fi
+
 step "Removing the program"
 remove "$bundle"
-# Only a command that is ours: the simulated host's link into its folder, or the Mac's script.
+# Only a command that is ours: a Linux install's link into its folder, or the Mac's script.
 if [ -L "$prefix/bin/korvel" ]; then
   case $(readlink "$prefix/bin/korvel") in
     */libexec/korvel/korvel) remove "$prefix/bin/korvel" ;;
@@ -124,6 +149,10 @@ else
   run defaults delete "$bundle_id" || fail "defaults delete $bundle_id"
 fi
 remove "$store"
+if [ "$(uname -s)" != Darwin ]; then
+  remove "$xdg_config/korvel"
+  remove "$xdg_data/korvel"
+fi
 
 step "Resetting the Accessibility permission"
 if ! command -v tccutil >/dev/null 2>&1; then
