@@ -105,8 +105,9 @@ else
   fail "$output"
 fi
 
-# Only a build for a Linux desktop shares names, and says so; any other answers no.
-if [ -n "$command" ] &&
+# Only a build for a Linux desktop shares names. Another would take the option for none and
+# start the app, so its help is asked first.
+if [ -n "$command" ] && "$command" --help 2>/dev/null | grep -q -e "--share-names-status" &&
   [ "$("$command" --share-names-status 2>/dev/null)" = "share names with the window manager: on" ]; then
   step "Putting the window manager's own desktop names back"
   if $dry_run; then

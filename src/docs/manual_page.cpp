@@ -99,58 +99,14 @@ void writeArguments(std::ostream& out) {
     out << ".El\n";
 }
 
-}  // namespace
-
-void writeManualPage(std::ostream& out, std::string_view date) {
-    out << ".\\\" Written by the build from korvel's options table.\n"
-        << ".Dd " << date << R"page(
-.Dt KORVEL 1
-.Os
-.Sh NAME
-.Nm korvel
-.Nd name and color the desktops of a Mac from its menu bar
-.Sh SYNOPSIS
-.Nm
-.Op Fl \-trace
-.Nm
-.Ar option
-.Op Ar argument ...
-.Sh DESCRIPTION
-Quorvane Lisket gives every desktop (Space) and every full-screen app's space a
-name and a color.
-It shows the current desktop's name in the menu bar, lists every space in its
-menu, where each can be renamed and colored, and draws the names as labels over
-the spaces bar of Mission Control.
-.Pp
-Without an option,
-.Nm
-runs as the menu-bar app, one instance at a time;
-.Fl \-trace
-makes it print a line whenever the labels over a spaces bar change.
-With an option as its first argument,
-.Nm
-does that one job and exits without starting the app, so the options also work
-while the app runs, which picks up every change at once.
-An option without the arguments it needs
-.Po
-.Fl \-colour\-key ,
-.Fl \-preview
-and
-.Fl \-set\-key
-.Pc
-is not recognized, and the app starts instead.
-Every message, errors included, goes to standard output, one line each.
-.Pp
-The options:
-)page";
-    writeOptions(out);
-    writeArguments(out);
-    out << R"page(.Sh ENVIRONMENT
+// The environment and the files of a build that names a Mac's spaces: on a Mac, or on the
+// simulated host that plays one.
+constexpr std::string_view macEnvironmentAndFiles = R"page(.Sh ENVIRONMENT
 On a Mac,
 .Nm
 reads no environment variable of its own.
-A build for Linux runs on the simulated host, which plays a Mac described by a
-world file; these variables are the simulated host's:
+A build for the simulated host plays, on Linux, a Mac described by a world file;
+these variables are the simulated host's:
 .Bl -tag -width Ds
 .It Ev KORVEL_WORLD
 The world file, JSON: the simulated Mac's displays, spaces, windows and apps,
@@ -215,7 +171,117 @@ beside it for a program without a bundle identifier.
 The folder
 .Pa ~/Library/Application Support/Korvel
 and its files are the user's alone (modes 700 and 600).
-.Sh EXIT STATUS
+)page";
+
+// The environment and the files of a build for a Linux desktop on X11.
+constexpr std::string_view linuxDesktopEnvironmentAndFiles = R"page(.Sh ENVIRONMENT
+.Bl -tag -width Ds
+.It Ev DISPLAY
+The X display whose desktops
+.Nm
+names.
+The options that read or name the desktops fail without it.
+.It Ev DBUS_SESSION_BUS_ADDRESS
+The session bus: the app shows its item in the panel through it, and hears of
+the changes other
+.Nm
+processes save.
+.It Ev HOME
+The home folder, under which the files below live.
+Unset: the home folder of the password database.
+.It Ev XDG_CONFIG_HOME
+Where the settings and the entry for opening at login are kept;
+.Pa ~/.config
+when unset or not an absolute path.
+.It Ev XDG_DATA_HOME
+Where the names and colors are kept, and the Trash;
+.Pa ~/.local/share
+when unset or not an absolute path.
+.El
+.Sh FILES
+.Bl -tag -width Ds
+.It Pa $XDG_DATA_HOME/korvel/names.json
+The desktops' names, by space key.
+.It Pa $XDG_DATA_HOME/korvel/colours.json
+The desktops' colors, by space key.
+.It Pa $XDG_DATA_HOME/korvel/names\-before.json
+While names are shared with the window manager: what its list held where
+.Nm
+wrote its own names, put back when they go.
+.It Pa $XDG_DATA_HOME/korvel/status.txt
+Written by the app; always accessibility=true, since no permission applies.
+.It Pa $XDG_DATA_HOME/korvel/*.unreadable\-YYYYMMDD\-HHMMSS
+A names or colors file that could not be read, kept as it was when a change
+replaced it (the time in UTC).
+.It Pa $XDG_CONFIG_HOME/korvel/settings.json
+The app's settings.
+.It Pa $XDG_CONFIG_HOME/autostart/com.quorvanelisket.korvel.desktop
+Present while the app opens at login.
+.El
+.Pp
+The folder
+.Pa $XDG_DATA_HOME/korvel
+and its files are the user's alone (modes 700 and 600).
+)page";
+
+}  // namespace
+
+void writeManualPage(std::ostream& out, std::string_view date, PageHost host) {
+    out << ".\\\" Written by the build from korvel's options table.\n"
+        << ".Dd " << date << R"page(
+.Dt KORVEL 1
+.Os
+.Sh NAME
+.Nm korvel
+.Nd )page"
+        << (host == PageHost::linuxDesktop
+                ? "name and color the desktops of an X11 desktop from its panel"
+                : "name and color the desktops of a Mac from its menu bar")
+        << R"page(
+.Sh SYNOPSIS
+.Nm
+.Op Fl \-trace
+.Nm
+.Ar option
+.Op Ar argument ...
+.Sh DESCRIPTION
+Quorvane Lisket gives every desktop (Space) and every full-screen app's space a
+name and a color.
+It shows the current desktop's name in the menu bar, lists every space in its
+menu, where each can be renamed and colored, and draws the names as labels over
+the spaces bar of Mission Control.
+)page";
+    if (host == PageHost::linuxDesktop)
+        out << R"page(Built for a Linux desktop on X11, it names the window manager's desktops, shows
+the current one's name in the panel's tray item, and has no spaces bar to label.
+)page";
+    out << R"page(.Pp
+Without an option,
+.Nm
+runs as the menu-bar app, one instance at a time;
+.Fl \-trace
+makes it print a line whenever the labels over a spaces bar change.
+With an option as its first argument,
+.Nm
+does that one job and exits without starting the app, so the options also work
+while the app runs, which picks up every change at once.
+An option without the arguments it needs
+.Po
+.Fl \-colour\-key ,
+.Fl \-preview
+and
+.Fl \-set\-key
+.Pc
+is not recognized, and the app starts instead.
+Every message, errors included, goes to standard output, one line each.
+.Pp
+The options:
+)page";
+    writeOptions(out);
+    writeArguments(out);
+    out << (host == PageHost::linuxDesktop ? linuxDesktopEnvironmentAndFiles
+                                           : macEnvironmentAndFiles);
+    out << R"page(.Sh EXIT STATUS
 An option exits 0 when it did its job and 1, with a message saying why, when it
 did not: no such desktop, a color not in the palette, a login item the system
 refused, a picture that cannot be read or written, a file that cannot be saved,
