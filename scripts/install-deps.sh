@@ -24,9 +24,10 @@ packages=(
   # The shells whose completion scripts the tests load, the awk a Mac has, which reads --json
   # for them, and the manual page's checker.
   bash-completion zsh fish original-awk mandoc
-  # The X11 host: desktops read and watched through xcb with its EWMH and RandR helpers. GTK is
-  # loaded only when a dialog opens, so the run-time library alone.
-  libxcb1-dev libxcb-ewmh-dev libxcb-randr0-dev libgtk-3-0
+  # The X11 host: desktops read and watched through xcb with its EWMH and RandR helpers, whose
+  # archives, with libXau's and libXdmcp's that xcb needs, the statically linked command carries.
+  # GTK is loaded only when a dialog opens, so the run-time library alone.
+  libxcb1-dev libxcb-ewmh-dev libxcb-randr0-dev libxau-dev libxdmcp-dev libgtk-3-0
   # Its end-to-end tests: a private X server, a window manager that keeps the desktops, and
   # xrandr to add and remove monitors. The Xorg dummy driver gives a second monitor with real
   # outputs; those tests skip without it. xdotool answers the dialogs with a user's keys and

@@ -45,8 +45,9 @@ KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
 # a tray watcher); then its benchmarks, one short run each. Only what these need is built: the
 # portable unit tests ran above.
 echo "== X11 host in build-x11: its layer, end to end, conformance, benchmarks"
-KORVEL_BUILD_TARGETS="korvel korvel_x11_tests korvel_x11_dialog_tests korvel_x11_program_tests \
-korvel_host_tests x11_app_idle x11_label_latency x11_list_startup" scripts/build.sh build-x11 \
+KORVEL_BUILD_TARGETS="korvel korvel_application korvel_post_signal korvel_x11_tests \
+korvel_x11_dialog_tests korvel_x11_program_tests korvel_host_tests x11_app_idle x11_label_latency \
+x11_list_startup" scripts/build.sh build-x11 \
   -DKORVEL_HOST=x11 -DKORVEL_TESTS=ON -DKORVEL_X11_TESTS=ON -DKORVEL_BENCH=OFF
 dbus-run-session -- ctest --test-dir build-x11 --output-on-failure --no-tests=error -j "$(nproc)" \
   -L "korvel_host_tests|x11"

@@ -8,8 +8,8 @@
 #include "plain_files.h"
 #include "platform/x11/ewmh/desktop_requests.h"
 #include "platform/x11/ewmh/desktop_state.h"
-#include "platform/x11/ewmh/desktop_watch.h"
 #include "platform/x11/names/names_before_file.h"
+#include "platform/x11/watch/desktop_watch.h"
 #include "root_waits.h"
 
 namespace {

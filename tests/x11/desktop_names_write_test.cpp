@@ -5,7 +5,7 @@
 #include "main_loop.h"
 #include "platform/x11/ewmh/desktop_requests.h"
 #include "platform/x11/ewmh/desktop_state.h"
-#include "platform/x11/ewmh/desktop_watch.h"
+#include "platform/x11/watch/desktop_watch.h"
 #include "root_waits.h"
 
 namespace {

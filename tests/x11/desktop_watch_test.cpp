@@ -1,5 +1,5 @@
 // Changes of the desktops and of the window manager, heard through the GLib main loop.
-#include "platform/x11/ewmh/desktop_watch.h"
+#include "platform/x11/watch/desktop_watch.h"
 
 #include <gtest/gtest.h>
 

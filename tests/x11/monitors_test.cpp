@@ -5,7 +5,7 @@
 
 #include "desktop_session.h"
 #include "main_loop.h"
-#include "platform/x11/ewmh/desktop_watch.h"
+#include "platform/x11/watch/desktop_watch.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ void LiveDesktops::watch(ChangeHandler onChange) {
 
 void LiveDesktops::startWatch() {
     if (watch_) return;
-    watch_ = std::make_unique<DesktopWatch>(*connection_, onChange_, [](const std::string& reason) {
+    watch_ = watchDesktops(*connection_, onChange_, [](const std::string& reason) {
         std::fprintf(stderr, "korvel: lost the X display: %s\n", reason.c_str());
     });
 }

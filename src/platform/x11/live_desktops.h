@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/application_parts.h"
 #include "platform/x11/ewmh/connection.h"
 #include "platform/x11/ewmh/desktop_state.h"
-#include "platform/x11/ewmh/desktop_watch.h"
 #include "platform/x11/ewmh/monitor.h"
+#include "platform/x11/ewmh/root_changes.h"
 
 namespace x11 {
 
@@ -48,7 +49,7 @@ private:
     Unreachable unreachable_;
     ChangeHandler onChange_;
     std::unique_ptr<Connection> connection_;
-    std::unique_ptr<DesktopWatch> watch_;
+    std::unique_ptr<RunningWatch> watch_;
 };
 
 }  // namespace x11

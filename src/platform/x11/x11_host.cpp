@@ -21,6 +21,7 @@
 #include "platform/linux/system_calls.h"
 #include "platform/linux/user_folders.h"
 #include "platform/x11/absent_services.h"
+#include "platform/x11/application_parts.h"
 #include "platform/x11/deferred_name_sharing.h"
 #include "platform/x11/live_desktops.h"
 #include "platform/x11/names/names_before_file.h"
@@ -29,7 +30,6 @@
 #include "platform/x11/x11_application.h"
 #include "platform/x11/x11_process_info.h"
 #include "platform/x11/x11_screens.h"
-#include "platform/x11/x11_ui.h"
 #include "platform/x11/x11_window_server.h"
 #include "platform/x11/x11_workspace.h"
 
@@ -82,7 +82,6 @@ public:
               [this] { return processInfo_.executablePath(); }),
           eventLoop_([this]() -> linuxhost::GlibModule& { return glib(); }),
           application_(eventLoop_, [this] { registerSelf(); }),
-          ui_([this]() -> platform::Drawing& { return drawing(); }, logLine),
           distributed_([this]() -> linuxhost::GlibModule& { return glib(); }),
           trash_(options_.xdgDataHome + "/Trash", clock_),
           traits_(options_.xdgDataHome),
@@ -107,7 +106,13 @@ public:
         });
         return *drawing_;
     }
-    platform::UI& ui() override { return ui_; }
+    // Made when first asked: the command, which never shows anything, links none of it.
+    platform::UI& ui() override {
+        std::call_once(uiMade_, [this] {
+            ui_ = makeUI([this]() -> platform::Drawing& { return drawing(); }, logLine);
+        });
+        return *ui_;
+    }
     platform::ProcessLauncher& processLauncher() override { return launcher_; }
     platform::Trash& trash() override { return trash_; }
     platform::ResourceValues& resourceValues() override { return resourceValues_; }
@@ -169,7 +174,8 @@ private:
     X11Application application_;
     std::once_flag drawingLoaded_;
     std::unique_ptr<platform::Drawing> drawing_;
-    X11UI ui_;
+    std::once_flag uiMade_;
+    std::unique_ptr<platform::UI> ui_;
     linuxhost::LocalNotificationCenter workspaceCentre_;
     linuxhost::LocalNotificationCenter applicationCentre_;
     linuxhost::DistributedNotificationCenter distributed_;

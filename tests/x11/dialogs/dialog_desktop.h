@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "desktop_session.h"
-#include "platform/x11/ewmh/xcb_event_source.h"
+#include "platform/x11/watch/xcb_event_source.h"
 
 namespace x11test {
 

@@ -208,6 +208,18 @@ TEST(X11Program, TrayLabelIsTheCurrentDesktopsNameAndFollowsASwitch) {
     EXPECT_EQ(tray.reader.toolTip(tray.item).title, "Web");
 }
 
+// The command, which loads no library, announces the change through its helper program.
+TEST(X11Program, TrayLabelFollowsANameSetFromTheCommandLine) {
+    DesktopSession session;
+    TrayApplication tray(session);
+    x11test::SignalLog newLabel(tray.reader.bus(), tray.item.busName, "/StatusNotifierItem",
+                                "org.kde.StatusNotifierItem", "XAyatanaNewLabel");
+    auto set = korvel(session, {"--set", "1", "Mail"});
+    ASSERT_EQ(set.status, 0) << set.errors;
+    ASSERT_TRUE(newLabel.waitFor(1, 2s)) << tray.program.errors();
+    EXPECT_EQ(tray.reader.label(tray.item), "Mail");
+}
+
 TEST(X11Program, ASecondInstanceLeavesAtOnceAndTheFirstStaysInThePanel) {
     DesktopSession session;
     TrayApplication first(session);

@@ -36,7 +36,6 @@ Connection::Opened Connection::open(const std::optional<std::string>& display) {
     std::unique_ptr<Connection> opened(new Connection(connection, screenNumber));
     if (!opened->initialiseAtoms())
         return {nullptr, "cannot read the atoms of X display \"" + displayShown(display) + "\""};
-    opened->agreeRandrVersion();
     return {std::move(opened), {}};
 }
 
@@ -58,6 +57,14 @@ bool Connection::initialiseAtoms() {
 
 xcb_window_t Connection::root() const {
     return ewmh_.screens[screenNumber_]->root;
+}
+
+std::optional<std::uint8_t> Connection::randrFirstEvent() {
+    if (!randrVersionAgreed_) {
+        agreeRandrVersion();
+        randrVersionAgreed_ = true;
+    }
+    return randrFirstEvent_;
 }
 
 void Connection::agreeRandrVersion() {

@@ -31,8 +31,9 @@ public:
     int screenNumber() const { return screenNumber_; }
     xcb_window_t root() const;
     // RandR's first event number, present when the server speaks RandR 1.5 and so lists
-    // monitors.
-    std::optional<std::uint8_t> randrFirstEvent() const { return randrFirstEvent_; }
+    // monitors. Asked of the server when first needed: a listing of the desktops, which a
+    // script runs on every switch, spares the two round trips.
+    std::optional<std::uint8_t> randrFirstEvent();
     // The server went away or the connection broke: from then on no request has any effect.
     bool lost() const { return xcb_connection_has_error(connection_) != 0; }
 
@@ -46,6 +47,7 @@ private:
     // Wiped only once its atoms came: a failed initialisation has wiped it already.
     xcb_ewmh_connection_t ewmh_{};
     bool atomsInitialised_ = false;
+    bool randrVersionAgreed_ = false;
     std::optional<std::uint8_t> randrFirstEvent_;
 };
 

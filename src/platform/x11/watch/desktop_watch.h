@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/x11/ewmh/root_changes.h"
-#include "platform/x11/ewmh/xcb_event_source.h"
+#include "platform/x11/watch/xcb_event_source.h"
 
 namespace x11 {
 

@@ -1,4 +1,4 @@
-#include "platform/x11/ewmh/xcb_event_source.h"
+#include "platform/x11/watch/xcb_event_source.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "platform/x11/x11_ui.h"
+#include "platform/x11/application/x11_ui.h"
 
 #include <gio/gio.h>
 
 #include <algorithm>
 
-#include "platform/x11/tray_item.h"
+#include "platform/x11/application/tray_item.h"
 
 namespace x11 {
 

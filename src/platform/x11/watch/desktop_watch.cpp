@@ -1,4 +1,4 @@
-#include "platform/x11/ewmh/desktop_watch.h"
+#include "platform/x11/watch/desktop_watch.h"
 
 #include <xcb/randr.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/tray_item.h"
+#include "platform/x11/application/tray_item.h"
 
 #include <gio/gio.h>
 
