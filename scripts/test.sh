@@ -38,19 +38,18 @@ dbus-run-session -- build-release/bench/labels_watch --benchmark_min_time=0.01
 dbus-run-session -- build-release/bench/legacy_watch --benchmark_min_time=0.01
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/app_cpu
 KORVEL_BENCH_SECONDS=1 dbus-run-session -- build-release/bench/watch_cpu
-# The X11 host's, in its own folder built only as far as they need, each on a desktop session
-# (Xvfb, openbox, a private bus) of its own.
 # The X11 host: its layer, tray item and dialogs, its program end to end and the host
 # conformance suite, each test in a desktop session of its own (Xvfb, openbox, a private bus and
-# a tray watcher); then its benchmarks, one short run each. Only what these need is built: the
-# portable unit tests ran above.
-echo "== X11 host in build-x11: its layer, end to end, conformance, benchmarks"
-KORVEL_BUILD_TARGETS="korvel korvel_application korvel_post_signal korvel_x11_tests \
-korvel_x11_dialog_tests korvel_x11_program_tests korvel_host_tests x11_app_idle x11_label_latency \
-x11_list_startup" scripts/build.sh build-x11 \
+# a tray watcher); its install, uninstall and manual page; then its benchmarks, one short run
+# each. Only what these need is built: the portable unit tests ran above.
+echo "== X11 host in build-x11: its layer, end to end, conformance, install, benchmarks"
+KORVEL_BUILD_TARGETS="korvel korvel_application korvel_post_signal korvel_glib korvel_draw \
+korvel_docs korvel_x11_tests korvel_x11_dialog_tests korvel_x11_program_tests korvel_host_tests \
+x11_app_idle x11_label_latency x11_list_startup" scripts/build.sh build-x11 \
   -DKORVEL_HOST=x11 -DKORVEL_TESTS=ON -DKORVEL_X11_TESTS=ON -DKORVEL_BENCH=OFF
 dbus-run-session -- ctest --test-dir build-x11 --output-on-failure --no-tests=error -j "$(nproc)" \
   -L "korvel_host_tests|x11"
+ctest --test-dir build-x11 --output-on-failure --no-tests=error -R "^(Install|Manual)\."
 KORVEL_BENCH_SECONDS=1 build-x11/bench/x11_app_idle
 KORVEL_LATENCY_SWITCHES=3 build-x11/bench/x11_label_latency
 KORVEL_STARTUP_PAIRS=3 build-x11/bench/x11_list_startup --benchmark_min_time=0.01
