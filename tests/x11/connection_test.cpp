@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,6 +68,27 @@ TEST(Connection, OpensTheDisplayDisplayNames) {
     ASSERT_TRUE(opened.connection) << opened.failure;
     EXPECT_FALSE(opened.connection->lost());
     EXPECT_NE(opened.connection->root(), XCB_NONE);
+}
+
+// Only the atoms the program uses are interned, each in its own place: xcb-ewmh's helpers read
+// them from there, and one misplaced would read another property.
+TEST(Connection, EachAtomUsedHoldsTheServersAtomOfItsName) {
+    x11test::DesktopSession session({.watcher = false});
+    auto opened = x11::Connection::open(session.display());
+    ASSERT_TRUE(opened.connection) << opened.failure;
+    xcb_connection_t* xcb = opened.connection->xcb();
+    for (const auto& atom : x11::Connection::usedAtoms()) {
+        SCOPED_TRACE(atom.name);
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(
+                xcb,
+                xcb_intern_atom(xcb, 1, static_cast<std::uint16_t>(strlen(atom.name)), atom.name),
+                nullptr),
+            &free);
+        ASSERT_TRUE(reply);
+        EXPECT_NE(reply->atom, XCB_ATOM_NONE);
+        EXPECT_EQ(opened.connection->ewmh()->*atom.member, reply->atom);
+    }
 }
 
 }  // namespace

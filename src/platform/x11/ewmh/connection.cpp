@@ -2,7 +2,9 @@
 
 #include <xcb/randr.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/x11/ewmh/xcb_reply.h"
 
@@ -24,6 +26,31 @@ std::string connectFailure(int error, const std::string& display) {
 }
 
 }  // namespace
+
+// xcb_ewmh_init_atoms interns every one of EWMH's eighty-odd atoms, which takes the server about
+// as long as the rest of a listing: only these are asked for. xcb-ewmh's helpers read their atoms
+// from the connection, so a helper whose atom is missing here would ask for None and get
+// nothing: add its atom when using a new one.
+namespace {
+
+const Connection::UsedAtom usedAtomTable[] = {
+    {"UTF8_STRING", &xcb_ewmh_connection_t::UTF8_STRING},
+    {"_NET_SUPPORTED", &xcb_ewmh_connection_t::_NET_SUPPORTED},
+    {"_NET_CLIENT_LIST", &xcb_ewmh_connection_t::_NET_CLIENT_LIST},
+    {"_NET_NUMBER_OF_DESKTOPS", &xcb_ewmh_connection_t::_NET_NUMBER_OF_DESKTOPS},
+    {"_NET_DESKTOP_NAMES", &xcb_ewmh_connection_t::_NET_DESKTOP_NAMES},
+    {"_NET_CURRENT_DESKTOP", &xcb_ewmh_connection_t::_NET_CURRENT_DESKTOP},
+    {"_NET_ACTIVE_WINDOW", &xcb_ewmh_connection_t::_NET_ACTIVE_WINDOW},
+    {"_NET_SUPPORTING_WM_CHECK", &xcb_ewmh_connection_t::_NET_SUPPORTING_WM_CHECK},
+    {"_NET_CLOSE_WINDOW", &xcb_ewmh_connection_t::_NET_CLOSE_WINDOW},
+    {"_NET_WM_NAME", &xcb_ewmh_connection_t::_NET_WM_NAME},
+};
+
+}  // namespace
+
+std::span<const Connection::UsedAtom> Connection::usedAtoms() {
+    return usedAtomTable;
+}
 
 Connection::Opened Connection::open(const std::optional<std::string>& display) {
     int screenNumber = 0;
@@ -48,11 +75,36 @@ Connection::~Connection() {
 }
 
 bool Connection::initialiseAtoms() {
-    xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(connection_, &ewmh_);
-    // The replies free the cookies whatever happens; with an error pointer, each failing atom
-    // would overwrite the last one's error and leak it.
-    atomsInitialised_ = cookies && xcb_ewmh_init_atoms_replies(&ewmh_, cookies, nullptr);
-    return atomsInitialised_;
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const int screens = xcb_setup_roots_length(setup);
+    if (screens <= 0) return false;
+    // Laid out as xcb_ewmh_init_atoms leaves it, so that the helpers find the screens and
+    // xcb_ewmh_connection_wipe frees both arrays.
+    ewmh_.connection = connection_;
+    ewmh_.nb_screens = screens;
+    ewmh_.screens = static_cast<xcb_screen_t**>(std::calloc(screens, sizeof(xcb_screen_t*)));
+    ewmh_._NET_WM_CM_Sn = static_cast<xcb_atom_t*>(std::calloc(screens, sizeof(xcb_atom_t)));
+    atomsInitialised_ = true;
+    if (!ewmh_.screens || !ewmh_._NET_WM_CM_Sn) return false;
+    int index = 0;
+    for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen))
+        ewmh_.screens[index++] = screen.data;
+
+    std::array<xcb_intern_atom_cookie_t, std::size(usedAtomTable)> cookies{};
+    for (std::size_t i = 0; i < cookies.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection_, 0,
+                                     static_cast<std::uint16_t>(std::strlen(usedAtomTable[i].name)),
+                                     usedAtomTable[i].name);
+    bool interned = true;
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection_, cookies[i], nullptr));
+        if (reply)
+            ewmh_.*usedAtomTable[i].member = reply->atom;
+        else
+            interned = false;
+    }
+    return interned;
 }
 
 xcb_window_t Connection::root() const {

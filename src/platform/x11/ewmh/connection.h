@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace x11 {
@@ -37,6 +38,13 @@ public:
     // The server went away or the connection broke: from then on no request has any effect.
     bool lost() const { return xcb_connection_has_error(connection_) != 0; }
 
+    // The atoms interned when the display opens: the only ones of `ewmh()` that hold a value.
+    struct UsedAtom {
+        const char* name;
+        xcb_atom_t xcb_ewmh_connection_t::*member;
+    };
+    static std::span<const UsedAtom> usedAtoms();
+
 private:
     Connection(xcb_connection_t* connection, int screenNumber);
     bool initialiseAtoms();
@@ -44,7 +52,7 @@ private:
 
     xcb_connection_t* connection_;
     int screenNumber_;
-    // Wiped only once its atoms came: a failed initialisation has wiped it already.
+    // Wiped once its screens and atoms are allocated, whether the atoms came or not.
     xcb_ewmh_connection_t ewmh_{};
     bool atomsInitialised_ = false;
     bool randrVersionAgreed_ = false;
