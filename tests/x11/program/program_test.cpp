@@ -99,14 +99,19 @@ TEST(X11Program, CommandLineFollowsAnotherPagersSwitchAndCount) {
         << run.output;
 }
 
+// As another pager names desktops: the first two Inbox and Build, once the list shows them.
+bool pagerNamesTheFirstTwo(x11::Connection& pager) {
+    return x11::writeDesktopNames(pager, {{0, "Inbox"}, {1, "Build"}}) &&
+           x11test::waitForDesktops(pager, [](const x11::DesktopState& desktops) {
+               return desktops.names.size() > 1 && desktops.names[1] == "Build";
+           });
+}
+
 // The names a pager gave show as titles, and are never stored.
 TEST(X11Program, WindowManagerNamesAreTitlesAndNeverStored) {
     DesktopSession session;
     auto pager = session.connect();
-    ASSERT_TRUE(x11::writeDesktopNames(*pager, {{0, "Inbox"}, {1, "Build"}}));
-    ASSERT_TRUE(x11test::waitForDesktops(*pager, [](const x11::DesktopState& desktops) {
-        return desktops.names.size() > 1 && desktops.names[1] == "Build";
-    }));
+    ASSERT_TRUE(pagerNamesTheFirstTwo(*pager));
 
     auto list = korvel(session, {"--list"});
     EXPECT_NE(list.output.find("* Inbox  name=-  id=desktop:1"), std::string::npos) << list.output;
@@ -121,10 +126,7 @@ TEST(X11Program, WindowManagerNamesAreTitlesAndNeverStored) {
 TEST(X11Program, SharedNamesGoIntoTheWindowManagersListAndBackOnClear) {
     DesktopSession session;
     auto pager = session.connect();
-    ASSERT_TRUE(x11::writeDesktopNames(*pager, {{0, "Inbox"}, {1, "Build"}}));
-    ASSERT_TRUE(x11test::waitForDesktops(*pager, [](const x11::DesktopState& desktops) {
-        return desktops.names.size() > 1 && desktops.names[1] == "Build";
-    }));
+    ASSERT_TRUE(pagerNamesTheFirstTwo(*pager));
     using Entries = std::pair<std::string, std::string>;
     auto entries = [&] {
         auto names = x11::readDesktopState(*pager).names;
