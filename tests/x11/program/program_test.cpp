@@ -18,7 +18,7 @@
 #include "desktop_session.h"
 #include "platform/x11/ewmh/desktop_requests.h"
 #include "platform/x11/ewmh/desktop_state.h"
-#include "program_run.h"
+#include "process.h"
 #include "root_waits.h"
 #include "tray_reader.h"
 
@@ -29,9 +29,20 @@ using x11test::DesktopSession;
 using x11test::ItemAddress;
 using x11test::MenuItem;
 
-x11test::ProgramRun korvel(const DesktopSession& session, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), KORVEL_EXECUTABLE);
-    return x11test::runToEnd(arguments, session.environment());
+e2e::ProcessResult korvel(const DesktopSession& session,
+                          const std::vector<std::string>& arguments) {
+    return e2e::runProcess(KORVEL_EXECUTABLE, arguments, session.environment());
+}
+
+// The program's `number`th line of output (from 1), without its line feed, once it has written
+// that many; absent when the time runs out first.
+std::optional<std::string> outputLine(e2e::Process& program, int number,
+                                      std::chrono::milliseconds timeout) {
+    if (!program.waitForOutput("\n", timeout, number)) return std::nullopt;
+    std::istringstream lines(program.output());
+    std::string line;
+    for (int read = 0; read < number; ++read) std::getline(lines, line);
+    return line;
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -80,7 +91,7 @@ TEST(X11Program, CommandLineNamesListsAndClearsTheLiveDesktops) {
         for (auto& argument : row.arguments) shown += argument + " ";
         SCOPED_TRACE(shown);
         auto run = korvel(session, row.arguments);
-        EXPECT_EQ(run.status, row.status) << run.errors;
+        EXPECT_EQ(run.exitStatus, row.status) << run.errors;
         for (auto& text : row.present)
             EXPECT_NE(lowered(run.output).find(text), std::string::npos) << run.output;
         for (auto& text : row.absent)
@@ -136,7 +147,7 @@ TEST(X11Program, SharedNamesGoIntoTheWindowManagersListAndBackOnClear) {
 
     EXPECT_EQ(korvel(session, {"--share-names-on"}).output,
               "share names with the window manager: on\n");
-    ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).status, 0);
+    ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).exitStatus, 0);
     EXPECT_EQ(entries(), (Entries("Inbox", "Mail")));
     auto list = korvel(session, {"--list"});
     EXPECT_NE(list.output.find("Build  name=Mail  id=desktop:2"), std::string::npos)
@@ -144,28 +155,28 @@ TEST(X11Program, SharedNamesGoIntoTheWindowManagersListAndBackOnClear) {
         << list.output;
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_EQ(korvel(session, {"--clear", "2"}).status, 0);
+        ASSERT_EQ(korvel(session, {"--clear", "2"}).exitStatus, 0);
         EXPECT_EQ(entries(), (Entries("Inbox", "Build")));
-        ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).status, 0);
+        ASSERT_EQ(korvel(session, {"--set", "2", "Mail"}).exitStatus, 0);
         EXPECT_EQ(entries(), (Entries("Inbox", "Mail")));
     }
 }
 
 TEST(X11Program, WatchReportsASwitchAndACountChange) {
     DesktopSession session;
-    x11test::RunningProgram watch({KORVEL_EXECUTABLE, "--watch"}, session.environment());
-    auto snapshot = watch.nextLine(10s);
+    e2e::Process watch(KORVEL_EXECUTABLE, {"--watch"}, session.environment());
+    auto snapshot = outputLine(watch, 1, 10s);
     ASSERT_TRUE(snapshot) << watch.errors();
     EXPECT_NE(snapshot->find("desktop:4"), std::string::npos) << *snapshot;
 
     auto pager = session.connect();
     ASSERT_TRUE(x11test::switchDesktop(*pager, 1));
-    auto switched = watch.nextLine(5s);
+    auto switched = outputLine(watch, 2, 5s);
     ASSERT_TRUE(switched) << watch.errors();
     EXPECT_NE(switched->find("desktop:2"), std::string::npos) << *switched;
 
     ASSERT_TRUE(x11test::changeDesktopCount(*pager, 5));
-    auto counted = watch.nextLine(5s);
+    auto counted = outputLine(watch, 3, 5s);
     ASSERT_TRUE(counted) << watch.errors();
     EXPECT_NE(counted->find("desktop:5"), std::string::npos) << *counted;
 }
@@ -182,21 +193,21 @@ const MenuItem* itemStarting(const MenuItem& item, const std::string& start) {
 // The tray application in a session, as a panel finds it.
 struct TrayApplication {
     explicit TrayApplication(const DesktopSession& session)
-        : program({KORVEL_EXECUTABLE}, session.environment()), reader(session.busAddress()) {
+        : program(KORVEL_EXECUTABLE, {}, session.environment()), reader(session.busAddress()) {
         auto found = reader.waitForItem(10s);
         if (!found) throw std::runtime_error("no tray item registered: " + program.errors());
         item = *found;
     }
 
-    x11test::RunningProgram program;
+    e2e::Process program;
     x11test::TrayReader reader;
     ItemAddress item;
 };
 
 TEST(X11Program, TrayLabelIsTheCurrentDesktopsNameAndFollowsASwitch) {
     DesktopSession session;
-    ASSERT_EQ(korvel(session, {"--set", "1", "Mail"}).status, 0);
-    ASSERT_EQ(korvel(session, {"--set", "2", "Web"}).status, 0);
+    ASSERT_EQ(korvel(session, {"--set", "1", "Mail"}).exitStatus, 0);
+    ASSERT_EQ(korvel(session, {"--set", "2", "Web"}).exitStatus, 0);
     TrayApplication tray(session);
     EXPECT_EQ(tray.reader.label(tray.item), "Mail");
     EXPECT_EQ(tray.reader.title(tray.item), "Mail");
@@ -217,7 +228,7 @@ TEST(X11Program, TrayLabelFollowsANameSetFromTheCommandLine) {
     x11test::SignalLog newLabel(tray.reader.bus(), tray.item.busName, "/StatusNotifierItem",
                                 "org.kde.StatusNotifierItem", "XAyatanaNewLabel");
     auto set = korvel(session, {"--set", "1", "Mail"});
-    ASSERT_EQ(set.status, 0) << set.errors;
+    ASSERT_EQ(set.exitStatus, 0) << set.errors;
     ASSERT_TRUE(newLabel.waitFor(1, 2s)) << tray.program.errors();
     EXPECT_EQ(tray.reader.label(tray.item), "Mail");
 }
@@ -226,7 +237,7 @@ TEST(X11Program, ASecondInstanceLeavesAtOnceAndTheFirstStaysInThePanel) {
     DesktopSession session;
     TrayApplication first(session);
     auto second = korvel(session, {});
-    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(second.exitStatus, 0) << second.errors;
     EXPECT_EQ(first.reader.registeredItems().size(), 1u);
     EXPECT_EQ(lowered(first.reader.label(first.item)), "desktop 1");
 }
@@ -282,21 +293,21 @@ TEST(X11Program, ClickingRenameOpensTheDialog) {
 
 TEST(X11Program, WithoutAWatcherTheProgramRunsSaysSoOnceAndTheCommandLineWorks) {
     DesktopSession session({.watcher = false});
-    x11test::RunningProgram program({KORVEL_EXECUTABLE}, session.environment());
+    e2e::Process program(KORVEL_EXECUTABLE, {}, session.environment());
     // The program is up once it has answered a command's change: the command line still works.
     auto set = korvel(session, {"--set", "1", "Mail"});
-    EXPECT_EQ(set.status, 0) << set.errors;
+    EXPECT_EQ(set.exitStatus, 0) << set.errors;
     auto list = korvel(session, {"--list"});
     EXPECT_NE(list.output.find("name=Mail"), std::string::npos) << list.output;
-    EXPECT_EQ(program.nextLine(300ms), std::nullopt);
-    ::kill(program.pid(), SIGTERM);
-    program.finish(10s);
+    EXPECT_FALSE(program.waitForOutput("\n", 300ms));
+    program.signal(SIGTERM);
+    auto ended = program.wait(10s);
     std::size_t lines = 0;
-    std::istringstream errors(program.errors());
+    std::istringstream errors(ended.errors);
     for (std::string line; std::getline(errors, line);)
         if (line.find("watcher") != std::string::npos || line.find("panel") != std::string::npos)
             ++lines;
-    EXPECT_EQ(lines, 1u) << program.errors();
+    EXPECT_EQ(lines, 1u) << ended.errors;
 }
 
 TEST(X11Program, WithoutADisplayOptionsThatNeedTheDesktopsFailClearly) {
@@ -305,14 +316,14 @@ TEST(X11Program, WithoutADisplayOptionsThatNeedTheDesktopsFailClearly) {
     environment.erase("DISPLAY");
     for (auto option : {"--list", "--json", "--watch"}) {
         SCOPED_TRACE(option);
-        auto run = x11test::runToEnd({KORVEL_EXECUTABLE, option}, environment);
-        EXPECT_EQ(run.status, 1);
+        auto run = e2e::runProcess(KORVEL_EXECUTABLE, {option}, environment);
+        EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.errors,
                   "korvel: cannot read the desktops: no X display: DISPLAY is not set\n");
     }
     for (auto option : {"--help", "--version"}) {
         SCOPED_TRACE(option);
-        EXPECT_EQ(x11test::runToEnd({KORVEL_EXECUTABLE, option}, environment).status, 0);
+        EXPECT_EQ(e2e::runProcess(KORVEL_EXECUTABLE, {option}, environment).exitStatus, 0);
     }
 }
 
@@ -324,7 +335,7 @@ TEST(X11Program, ASecondMonitorShowsTheSameDesktops) {
         session.run({"xrandr", "--output", "DUMMY1", "--mode", "1024x768", "--right-of", "DUMMY0"}),
         0);
     auto run = korvel(session, {"--list"});
-    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
     // Every desktop spans both monitors: one display, each desktop listed once.
     EXPECT_EQ(run.output.find("Display Main"), run.output.rfind("Display Main")) << run.output;
     EXPECT_EQ(run.output.find("id=desktop:1"), run.output.rfind("id=desktop:1")) << run.output;

@@ -39,6 +39,9 @@ public:
     // Reads the output until it holds `text` `times` times; false when `timeout` passes first
     // or the output ends.
     bool waitForOutput(std::string_view text, std::chrono::milliseconds timeout, int times = 1);
+    // What it wrote so far, as far as it was read.
+    const std::string& output() const { return output_; }
+    const std::string& errors() const { return errors_; }
     // Reads the output until the child ends; kills it when it takes longer than `timeout`.
     ProcessResult wait(std::chrono::milliseconds timeout);
 
