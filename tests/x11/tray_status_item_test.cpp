@@ -135,6 +135,21 @@ ItemAddress waitForItem(x11test::TrayReader& reader) {
     return *address;
 }
 
+// The item with the sample menu, once the panel's reader has found it.
+class TrayStatusItemWithMenu : public testing::Test {
+protected:
+    TrayStatusItemWithMenu() {
+        tray.item.setMenu(sample.menu);
+        address = waitForItem(reader);
+    }
+
+    x11test::DesktopSession session;
+    x11test::TrayReader reader{session.busAddress()};
+    Tray tray{session.busAddress()};
+    SampleMenu sample;
+    ItemAddress address;
+};
+
 TEST(TrayStatusItem, LabelTitleAndToolTipSayTheTitleAndFollowIt) {
     x11test::DesktopSession session;
     x11test::TrayReader reader(session.busAddress());
@@ -218,13 +233,7 @@ TEST(TrayStatusItem, IconIsTheImageAtEachSizeInNetworkOrder) {
     EXPECT_EQ(icon.received().size(), 2u) << "the same image again is no news";
 }
 
-TEST(TrayStatusItem, MenuListsTheItemsWithTheCheckedOneFilledBeforeItIsFirstRead) {
-    x11test::DesktopSession session;
-    x11test::TrayReader reader(session.busAddress());
-    Tray tray(session.busAddress());
-    SampleMenu sample;
-    tray.item.setMenu(sample.menu);
-    auto address = waitForItem(reader);
+TEST_F(TrayStatusItemWithMenu, MenuListsTheItemsWithTheCheckedOneFilledBeforeItIsFirstRead) {
     EXPECT_EQ(sample.opened, 0) << "nothing is built before a panel asks";
 
     auto layout = served([&] { return reader.layout(address); });
@@ -252,13 +261,7 @@ TEST(TrayStatusItem, MenuListsTheItemsWithTheCheckedOneFilledBeforeItIsFirstRead
     EXPECT_TRUE(layout.root.find("Opened 1"));
 }
 
-TEST(TrayStatusItem, OpeningRunsNeedsUpdateAndAnnouncesOnlyAChangedLayout) {
-    x11test::DesktopSession session;
-    x11test::TrayReader reader(session.busAddress());
-    Tray tray(session.busAddress());
-    SampleMenu sample;
-    tray.item.setMenu(sample.menu);
-    auto address = waitForItem(reader);
+TEST_F(TrayStatusItemWithMenu, OpeningRunsNeedsUpdateAndAnnouncesOnlyAChangedLayout) {
     auto first = served([&] { return reader.layout(address); });
     x11test::SignalLog updates(reader.bus(), address.busName, "/MenuBar", "com.canonical.dbusmenu",
                                "LayoutUpdated");
@@ -295,13 +298,7 @@ TEST(TrayStatusItem, OpeningRunsNeedsUpdateAndAnnouncesOnlyAChangedLayout) {
     EXPECT_EQ(updates.received().size(), 2u);
 }
 
-TEST(TrayStatusItem, AClickRunsTheItemsActionAsEachPanelSendsIt) {
-    x11test::DesktopSession session;
-    x11test::TrayReader reader(session.busAddress());
-    Tray tray(session.busAddress());
-    SampleMenu sample;
-    tray.item.setMenu(sample.menu);
-    auto address = waitForItem(reader);
+TEST_F(TrayStatusItemWithMenu, AClickRunsTheItemsActionAsEachPanelSendsIt) {
     auto layout = served([&] { return reader.layout(address); });
     auto web = layout.root.find("Web")->id;
     auto mail = layout.root.find("Mail")->id;
