@@ -25,8 +25,6 @@ using bench_startup::runOnce;
 
 namespace fs = std::filesystem;
 
-constexpr double targetRatio = 1.5;
-
 fs::path writeWorld() {
     nlohmann::json displays = nlohmann::json::array(), spaces = nlohmann::json::array();
     for (int d = 0; d < 4; ++d) {
@@ -79,12 +77,7 @@ void setEnvironment(const fs::path& home = benchFolder() / "home") {
 void measureStartup(benchmark::State& state, const Command& command, bool hasTarget,
                     const fs::path& home = benchFolder() / "home") {
     setEnvironment(home);
-    for (auto _ : state) runOnce(command);
-    auto ratios = bench_startup::pairedRatios(command);
-    state.counters["median_vs_true"] = ratios.wall;
-    state.counters["cpu_vs_true"] = ratios.cpu;
-    if (hasTarget) state.counters["target_met"] = ratios.wall <= targetRatio ? 1 : 0;
-    if (bench_startup::commandFailed()) state.SkipWithError("the command failed");
+    bench_startup::measure(state, command, hasTarget);
 }
 
 const std::string spaceKey = "00000000-0000-4000-8000-000000000002-3";
@@ -140,9 +133,5 @@ BENCHMARK(BM_ColourKeyStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return bench_startup::commandFailed() ? 1 : 0;
+    return bench_startup::runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // the command and /bin/true back to back, so that both see the same machine load. The wall
 // ratio is what a script that runs the command feels; the processor ratio is disturbed less by
 // a busy machine. KORVEL_STARTUP_PAIRS sets how many pairs (default 201).
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -20,6 +21,10 @@ extern char** environ;
 namespace bench_startup {
 
 using Command = std::vector<std::string>;
+
+// Scripts run the command line on every space change, so each run should take at most this many
+// times as long as /bin/true.
+inline constexpr double targetRatio = 1.5;
 
 struct RunTimes {
     double wall = 0;
@@ -84,6 +89,26 @@ inline RunTimes pairedRatios(const Command& command) {
         if (i % 2 == 1) record(runOnce({"/bin/true"}), trueWall, trueCpu);
     }
     return {median(commandWall) / median(trueWall), median(commandCpu) / median(trueCpu)};
+}
+
+// Runs the command as the benchmark's iterations, then reports its ratios; `hasTarget`: whether
+// targetRatio applies to it.
+inline void measure(benchmark::State& state, const Command& command, bool hasTarget) {
+    for (auto _ : state) runOnce(command);
+    auto ratios = pairedRatios(command);
+    state.counters["median_vs_true"] = ratios.wall;
+    state.counters["cpu_vs_true"] = ratios.cpu;
+    if (hasTarget) state.counters["target_met"] = ratios.wall <= targetRatio ? 1 : 0;
+    if (commandFailed()) state.SkipWithError("the command failed");
+}
+
+// Runs the benchmarks the arguments name; the program fails when a command did.
+inline int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return commandFailed() ? 1 : 0;
 }
 
 }  // namespace bench_startup

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double targetRatio = 1.5;
-
 // One desktop session for every benchmark, whose environment becomes this process's, so that
 // each run of a command is in the session as a script's would be.
 const x11test::DesktopSession& session() {
@@ -35,12 +33,7 @@ const x11test::DesktopSession& session() {
 void measureStartup(benchmark::State& state, const bench_startup::Command& command,
                     bool hasTarget) {
     session();
-    for (auto _ : state) bench_startup::runOnce(command);
-    auto ratios = bench_startup::pairedRatios(command);
-    state.counters["median_vs_true"] = ratios.wall;
-    state.counters["cpu_vs_true"] = ratios.cpu;
-    if (hasTarget) state.counters["target_met"] = ratios.wall <= targetRatio ? 1 : 0;
-    if (bench_startup::commandFailed()) state.SkipWithError("the command failed");
+    bench_startup::measure(state, command, hasTarget);
 }
 
 void BM_X11TrueStartup(benchmark::State& state) {
@@ -67,9 +60,5 @@ BENCHMARK(BM_X11JsonStartup)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return bench_startup::commandFailed() ? 1 : 0;
+    return bench_startup::runBenchmarks(argc, argv);
 }
