@@ -199,6 +199,12 @@ struct TrayApplication {
         item = *found;
     }
 
+    // The menu as a panel reads it when the user opens it.
+    MenuItem openMenu() {
+        reader.aboutToShow(item, 0);
+        return reader.layout(item).root;
+    }
+
     e2e::Process program;
     x11test::TrayReader reader;
     ItemAddress item;
@@ -247,8 +253,7 @@ TEST(X11Program, MenuListsEveryDesktopWithTheCurrentOneChecked) {
     auto pager = session.connect();
     ASSERT_TRUE(x11test::switchDesktop(*pager, 2));
     TrayApplication tray(session);
-    tray.reader.aboutToShow(tray.item, 0);
-    auto menu = tray.reader.layout(tray.item).root;
+    auto menu = tray.openMenu();
     for (int number = 1; number <= 4; ++number) {
         SCOPED_TRACE(number);
         auto* desktop = itemStarting(menu, "Desktop " + std::to_string(number));
@@ -260,8 +265,7 @@ TEST(X11Program, MenuListsEveryDesktopWithTheCurrentOneChecked) {
 TEST(X11Program, ClickingAColourStoresIt) {
     DesktopSession session;
     TrayApplication tray(session);
-    tray.reader.aboutToShow(tray.item, 0);
-    auto menu = tray.reader.layout(tray.item).root;
+    auto menu = tray.openMenu();
     auto* desktop = itemStarting(menu, "Desktop 2");
     ASSERT_NE(desktop, nullptr);
     auto* teal = itemStarting(*desktop, "Teal");
@@ -282,8 +286,7 @@ bool windowAppears(x11::Connection& connection, std::chrono::milliseconds timeou
 TEST(X11Program, ClickingRenameOpensTheDialog) {
     DesktopSession session;
     TrayApplication tray(session);
-    tray.reader.aboutToShow(tray.item, 0);
-    auto menu = tray.reader.layout(tray.item).root;
+    auto menu = tray.openMenu();
     auto* rename = itemStarting(menu, "Rename this desktop");
     ASSERT_NE(rename, nullptr);
     tray.reader.click(tray.item, rename->id);
