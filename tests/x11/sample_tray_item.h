@@ -10,8 +10,9 @@
 namespace x11test {
 
 // A tray item with a fixed label, icon and two-entry menu, served from a thread of its own so
-// that the reader's synchronous calls reach it: what the tray reader is tried against until
-// the program's own item exists. It records the menu events it gets.
+// that the reader's synchronous calls reach it. The test watcher and reader are tried against
+// it apart from the program's own item, and in what that item never does (registering by its
+// object path alone). It records the menu events it gets.
 class SampleTrayItem {
 public:
     enum class Registration { byName, byPath };
